@@ -1,0 +1,226 @@
+#include "document/sota_collection.h"
+
+#include <charconv>
+#include <utility>
+
+#include "document/default_geography.h"
+
+namespace hexoria {
+
+namespace {
+
+const char* const kColonyNames[kSettlements] = {
+    "Главная сота",     "Первая колония",  "Вторая колония",    "Третья колония",   "Четвертая колония",
+    "Пятая колония",    "Шестая колония",  "Седьмая колония",   "Восьмая колония",  "Девятая колония"};
+
+template <typename Object>
+const Object& As(const TPersistent& p) {
+  return static_cast<const Object&>(p);
+}
+template <typename Object>
+Object& As(TPersistent& p) {
+  return static_cast<Object&>(p);
+}
+
+template <typename Object, typename Member>
+PublishedProperty StringProperty(std::string name, Member Object::*member) {
+  return {std::move(name), PropertyKind::String, "String",
+          [member](const TPersistent& p) -> PropertyValue { return As<Object>(p).*member; },
+          [member](TPersistent& p, const PropertyValue& v) {
+            if (auto s = std::get_if<std::string>(&v)) As<Object>(p).*member = *s;
+          },
+          {}};
+}
+
+template <typename Object>
+PublishedProperty IntegerProperty(std::string name, int32_t Object::*member) {
+  return {std::move(name), PropertyKind::Integer, "Integer",
+          [member](const TPersistent& p) -> PropertyValue { return int64_t(As<Object>(p).*member); },
+          [member](TPersistent& p, const PropertyValue& v) {
+            if (auto i = std::get_if<int64_t>(&v)) As<Object>(p).*member = static_cast<int32_t>(*i);
+          },
+          {}};
+}
+
+PublishedProperty VariantProperty(std::string name, Variant TSotaCollection::*member) {
+  return {std::move(name), PropertyKind::Variant, "Variant",
+          [member](const TPersistent& p) -> PropertyValue { return As<TSotaCollection>(p).*member; },
+          [member](TPersistent& p, const PropertyValue& v) {
+            if (auto x = std::get_if<Variant>(&v)) As<TSotaCollection>(p).*member = *x;
+          },
+          {}};
+}
+
+// A name or address of settlement k (0 .. 9), stored in one of the two arrays.
+PublishedProperty SettlementTextProperty(std::string name, std::array<std::string, kSettlements> TSotaCollection::*member,
+                                         int k) {
+  return {std::move(name), PropertyKind::String, "String",
+          [member, k](const TPersistent& p) -> PropertyValue { return (As<TSotaCollection>(p).*member)[k]; },
+          [member, k](TPersistent& p, const PropertyValue& v) {
+            if (auto s = std::get_if<std::string>(&v)) (As<TSotaCollection>(p).*member)[k] = *s;
+          },
+          {}};
+}
+
+PropertyTable MakeCollectionProperties() {
+  PropertyTable t;
+  t.push_back(StringProperty("FileVersion", &TSotaCollection::FileVersion));
+  t.push_back(SettlementTextProperty("SotaName", &TSotaCollection::SotaNames, 0));
+  t.push_back(SettlementTextProperty("AdressSota", &TSotaCollection::Adresses, 0));
+  for (int k = 1; k < kSettlements; ++k) {
+    t.push_back(SettlementTextProperty("SotaName" + std::to_string(k), &TSotaCollection::SotaNames, k));
+    t.push_back(SettlementTextProperty("AdressSota" + std::to_string(k), &TSotaCollection::Adresses, k));
+  }
+  t.push_back(StringProperty("PlayerName", &TSotaCollection::PlayerName));
+  t.push_back(StringProperty("WorldName", &TSotaCollection::WorldName));
+  t.push_back(IntegerProperty("SotaIndex", &TSotaCollection::SotaIndex));
+  t.push_back(VariantProperty("TowerArray", &TSotaCollection::TowerArray));
+  t.push_back(VariantProperty("TowerArrayWar", &TSotaCollection::TowerArrayWar));
+  t.push_back(IntegerProperty("RasaPlayer", &TSotaCollection::RasaPlayer));
+  t.push_back(IntegerProperty("ReligionPlayer", &TSotaCollection::ReligionPlayer));
+  t.push_back(IntegerProperty("HowSotas", &TSotaCollection::HowSotas));
+  t.push_back(VariantProperty("NaukaLevel", &TSotaCollection::NaukaLevel));
+  t.push_back(VariantProperty("PrihodArray", &TSotaCollection::PrihodArray));
+  t.push_back(VariantProperty("SpisokArt", &TSotaCollection::SpisokArt));
+  t.push_back(IntegerProperty("SpisokArtCount", &TSotaCollection::SpisokArtCount));
+  return t;
+}
+
+PublishedProperty ArtProperty(int slot) {
+  return {"Art" + std::to_string(slot + 1), PropertyKind::Integer, "Integer",
+          [slot](const TPersistent& p) -> PropertyValue { return int64_t(As<TSotaCollectionItem>(p).Art[slot]); },
+          [slot](TPersistent& p, const PropertyValue& v) {
+            if (auto i = std::get_if<int64_t>(&v)) As<TSotaCollectionItem>(p).Art[slot] = static_cast<int32_t>(*i);
+          },
+          {}};
+}
+
+PropertyTable MakeItemProperties() {
+  PropertyTable t;
+  t.push_back(StringProperty("N", &TSotaCollectionItem::N));
+  t.push_back(IntegerProperty("TypeR", &TSotaCollectionItem::TypeR));
+  t.push_back(IntegerProperty("TypeZ", &TSotaCollectionItem::TypeZ));
+  t.push_back(IntegerProperty("MaxArt", &TSotaCollectionItem::MaxArt));
+  for (int slot = 0; slot < 4; ++slot) t.push_back(ArtProperty(slot));
+  return t;
+}
+
+}  // namespace
+
+bool IsResource(int typeR) { return typeR >= purpose::Caderium && typeR <= purpose::Prodium; }
+
+std::string CellKeyOfIndex(int i) {
+  if (i < 0) return {};
+  if (i < kHomeCells) return "1_" + std::to_string(i + 1);
+  if (i < kHomeCells + kNeutralCells) return "2_" + std::to_string(i - kHomeCells + 1);
+  if (i < kCellsPerSettlement) return "3_" + std::to_string(i - kHomeCells - kNeutralCells + 1);
+  return {};
+}
+
+int CellIndexOfKey(const std::string& key) {
+  if (key.size() < 3 || key[1] != '_' || key[2] == '0') return -1;
+  int number = 0;
+  const char* first = key.data() + 2;
+  const char* last = key.data() + key.size();
+  auto [ptr, ec] = std::from_chars(first, last, number);
+  if (ec != std::errc() || ptr != last || number < 1) return -1;
+  switch (key[0]) {
+    case '1': return number <= kHomeCells ? number - 1 : -1;
+    case '2': return number <= kNeutralCells ? kHomeCells + number - 1 : -1;
+    case '3': return number <= kCentralCells ? kHomeCells + kNeutralCells + number - 1 : -1;
+    default: return -1;
+  }
+}
+
+const PropertyTable& TSotaCollectionItem::Properties() const {
+  static const PropertyTable table = MakeItemProperties();
+  return table;
+}
+
+bool TSotaCollectionItem::operator==(const TSotaCollectionItem& o) const {
+  return N == o.N && TypeR == o.TypeR && TypeZ == o.TypeZ && MaxArt == o.MaxArt && Art == o.Art;
+}
+
+const PropertyTable& TSotaCollection::Properties() const {
+  static const PropertyTable table = MakeCollectionProperties();
+  return table;
+}
+
+TSotaCollectionItem& TSotaCollection::Add() { return items_.emplace_back(); }
+
+TSotaCollectionItem& TSotaCollection::AddCell(const std::string& key, int typeR, int maxArt, int art1, int art2,
+                                              int art3, int art4) {
+  TSotaCollectionItem& cell = Add();
+  cell.N = key;
+  cell.TypeR = typeR;
+  cell.MaxArt = maxArt;
+  cell.Art = {art1, art2, art3, art4};
+  cell.TypeZ = 0;
+  return cell;
+}
+
+const TSotaCollectionItem* TSotaCollection::CellByKey(const std::string& key) const {
+  if (items_.empty()) return nullptr;
+  const int64_t first = int64_t(SotaIndex) * kCellsPerSettlement;
+  for (int64_t i = first; i < first + kCellsPerSettlement; ++i) {
+    if (i < 0 || i >= static_cast<int64_t>(items_.size())) continue;
+    if (items_[static_cast<size_t>(i)].N == key) return &items_[static_cast<size_t>(i)];
+  }
+  return nullptr;
+}
+
+TSotaCollectionItem* TSotaCollection::CellByKey(const std::string& key) {
+  return const_cast<TSotaCollectionItem*>(std::as_const(*this).CellByKey(key));
+}
+
+const TSotaCollectionItem* TSotaCollection::CellOf(int settlement, int cellIndex) const {
+  const int64_t i = int64_t(settlement) * kCellsPerSettlement + cellIndex;
+  if (i < 0 || i >= static_cast<int64_t>(items_.size())) return nullptr;
+  return &items_[static_cast<size_t>(i)];
+}
+
+const TSotaCollectionItem* TSotaCollection::CellByIndex(int cellIndex) const { return CellOf(SotaIndex, cellIndex); }
+
+TSotaCollectionItem* TSotaCollection::CellByIndex(int cellIndex) {
+  return const_cast<TSotaCollectionItem*>(std::as_const(*this).CellByIndex(cellIndex));
+}
+
+void TSotaCollection::NewDocument() {
+  Clear();
+  FileVersion = kCurrentFileVersion;
+  PlayerName = "Имя Игрока";
+  for (int k = 0; k < kSettlements; ++k) {
+    Adresses[k] = "1.1.1";
+    SotaNames[k] = kColonyNames[k];
+  }
+  WorldName = "Сфера Ориона";
+  RasaPlayer = 0;
+  ReligionPlayer = 0;
+  HowSotas = 3;
+  for (int k = 0; k < kSettlements; ++k) AppendSettlement(*this);
+  SotaIndex = 0;
+  ApplyDefaultGeography(*this);
+  ResetTowerArray(*this);
+  ResetTowerArrayWar(*this);
+  ResetScienceArrays(*this);
+  ResetSpisokArt(*this);
+}
+
+bool TSotaCollection::operator==(const TSotaCollection& o) const {
+  return FileVersion == o.FileVersion && SotaNames == o.SotaNames && Adresses == o.Adresses &&
+         PlayerName == o.PlayerName && WorldName == o.WorldName && SotaIndex == o.SotaIndex &&
+         TowerArray == o.TowerArray && TowerArrayWar == o.TowerArrayWar && RasaPlayer == o.RasaPlayer &&
+         ReligionPlayer == o.ReligionPlayer && HowSotas == o.HowSotas && NaukaLevel == o.NaukaLevel &&
+         PrihodArray == o.PrihodArray && SpisokArt == o.SpisokArt && SpisokArtCount == o.SpisokArtCount &&
+         items_ == o.items_;
+}
+
+void CopyCell(const TSotaCollectionItem& source, TSotaCollectionItem& target) {
+  target.N = source.N;
+  target.TypeR = source.TypeR;
+  target.MaxArt = source.MaxArt;
+  target.Art = source.Art;
+  target.TypeZ = source.TypeZ;
+}
+
+}  // namespace hexoria

@@ -1,0 +1,86 @@
+#include "widgets/message_service.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace hexoria {
+
+namespace {
+
+MessageService* g_installed = nullptr;
+
+}  // namespace
+
+MessageService& MessageService::Instance() {
+  static DialogMessageService real;
+  return g_installed ? *g_installed : real;
+}
+
+void MessageService::Install(MessageService* service) { g_installed = service; }
+
+int DialogMessageService::Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon) {
+  QMessageBox box(parent);
+  box.setWindowTitle(caption);
+  box.setText(text);
+  switch (icon) {
+    case Icon::Information: box.setIcon(QMessageBox::Information); break;
+    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
+    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None: break;
+  }
+  QMessageBox::StandardButtons standard;
+  if (buttons & Yes) standard |= QMessageBox::Yes;
+  if (buttons & No) standard |= QMessageBox::No;
+  if (buttons & Ok) standard |= QMessageBox::Ok;
+  if (buttons & Cancel) standard |= QMessageBox::Cancel;
+  if (!standard) standard = QMessageBox::Ok;
+  box.setStandardButtons(standard);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    case QMessageBox::Ok: return Ok;
+    default: return Cancel;
+  }
+}
+
+QString DialogMessageService::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
+                                           const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+QString DialogMessageService::SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
+                                           const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, caption, fileName, filter, nullptr,
+                                      QFileDialog::DontConfirmOverwrite);
+}
+
+int ScriptedMessageService::Show(QWidget*, const QString& text, const QString& caption, int buttons, Icon icon) {
+  shown.push_back({text, caption, buttons, icon});
+  if (!answers.empty()) {
+    int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  for (int b : {Ok, Yes, No, Cancel})
+    if (buttons & b) return b;
+  return Ok;
+}
+
+QString ScriptedMessageService::OpenFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+  fileDialogs << caption;
+  if (fileNames.empty()) return {};
+  QString name = fileNames.front();
+  fileNames.pop_front();
+  return name;
+}
+
+QString ScriptedMessageService::SaveFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+  fileDialogs << caption;
+  if (fileNames.empty()) return {};
+  QString name = fileNames.front();
+  fileNames.pop_front();
+  return name;
+}
+
+}  // namespace hexoria
