@@ -2,7 +2,9 @@
 
 #include <ostream>
 
+#include "cli/calculator_commands.h"
 #include "cli/document_json.h"
+#include "cli/file_commands.h"
 
 namespace hexoria::cli {
 
@@ -32,6 +34,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (command == "--help" || command == "-h" || command == "help") {
     out << kUsage;
     return 0;
+  }
+  for (auto* handler : {&RunFileCommand, &RunCalculatorCommand}) {
+    const int code = handler(args, out, err);
+    if (code >= 0) return code;
   }
   if (args.size() != 1) return Usage(err);
   if (command == "show" || command == "stats") {
