@@ -1,0 +1,650 @@
+#include "main/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSysInfo>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <algorithm>
+
+#include "artwork/cell_templates.h"
+#include "main/honeycomb_field.h"
+#include "main/settlement_tabs.h"
+#include "persistence/ini_file.h"
+#include "persistence/settings_table.h"
+#include "widgets/orma_prop_storage.h"
+#include "widgets/settings_folder.h"
+
+namespace hexoria {
+
+namespace {
+
+// Size of the area under the toolbars: the field pages, the settlement tabs and their margins.
+constexpr int kClientWidth = 883;
+constexpr int kPageTop = 3;
+constexpr int kPageHeight = 385;
+constexpr int kTabsHeight = 25;
+constexpr int kClientHeight = kPageTop + kPageHeight + 5 + kTabsHeight + 4;
+// The player and settlement labels lie over the empty lower left corner of the field pages.
+constexpr int kPanel2Top = 312;
+constexpr int kPanelGap = 32;
+
+const char* const kResourceNames[] = {"Кадериум", "Нанокристаллы", "Энергия", "Еда", "Продиум"};
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+int FieldOfKey(const QString& key) {
+  if (key.startsWith(QLatin1String("1_"))) return 1;
+  if (key.startsWith(QLatin1String("2_"))) return 2;
+  if (key.startsWith(QLatin1String("3_"))) return 3;
+  return 0;
+}
+
+QLabel* ValueLabel(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  // dark blue, the colour value 10485760 of the original design (blue 160)
+  label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+  return label;
+}
+
+// One borderless panel with two caption and value rows.
+QWidget* LabelPanel(const char* name, int width, const QString& caption1, QLabel* value1, const QString& caption2,
+                    QLabel* value2, QWidget* parent) {
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(QLatin1String(name));
+  panel->setFixedSize(width, 33);
+  auto* first = new QLabel(caption1, panel);
+  auto* second = new QLabel(caption2, panel);
+  const int captionWidth = 46;
+  first->setGeometry(0, 0, captionWidth, 16);
+  second->setGeometry(0, 16, captionWidth, 16);
+  value1->setParent(panel);
+  value2->setParent(panel);
+  value1->setGeometry(captionWidth, 0, width - captionWidth, 16);
+  value2->setGeometry(captionWidth, 16, width - captionWidth, 16);
+  return panel;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QString::fromUtf8(kProductTitle));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+
+  initializing_ = true;
+  autoSetMode_ = false;
+
+  optionsIni_ = IniPath(kOptionsIni.data());
+  posIni_ = IniPath(kPosIni.data());
+  posMenuIni_ = IniPath(kPosMenuIni.data());
+
+  CreateActions();
+  CreateMenus();
+  CreateToolbars();
+  CreateCentral();
+  CreateStatusBar();
+  LoadToolbarLayout();
+
+  storage_ = TOrmaPropStorage::CreateFor(this);
+  if (storage_ != nullptr) storage_->Restore();
+
+  const QFontMetrics menuFont(menuBar()->font());
+  history_ = std::make_unique<RecentFiles>(
+      Std(optionsIni_), [menuFont](const std::string& text) { return menuFont.horizontalAdvance(QString::fromStdString(text)); });
+
+  doc_.NewDocument();
+  newFile_ = true;
+  modified_ = false;
+  fileName_.clear();
+  ShowFileNamePanel();
+  statusPanels_[5]->setText(SystemVersionText(QSysInfo::kernelType(), QSysInfo::kernelVersion(),
+                                              QSysInfo::productType(), QSysInfo::productVersion()));
+
+  FormCreateLoadLastFile();
+
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::FocusWindowChanged);
+}
+
+TfrmMain::~TfrmMain() = default;
+
+QString TfrmMain::IniPath(const char* fileName) const { return SettingsFilePath(QString::fromUtf8(fileName)); }
+
+// ---------------------------------------------------------------- construction of the controls
+
+QAction* TfrmMain::Command(const char* name, const QString& caption, bool enabled, bool checkable) {
+  auto* action = new QAction(caption, this);
+  action->setObjectName(QLatin1String(name));
+  action->setEnabled(enabled);
+  action->setCheckable(checkable);
+  return action;
+}
+
+QAction* TfrmMain::Act(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
+
+void TfrmMain::CreateActions() {
+  QStyle* s = style();
+  QAction* a = Command("cmdNew", QStringLiteral("Создать"));
+  a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  a->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+  connect(a, &QAction::triggered, this, [this] { cmdNewClick(); });
+  a = Command("cmdOpen", QStringLiteral("Открыть"));
+  a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  a->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  connect(a, &QAction::triggered, this, [this] { cmdOpenClick(); });
+  a = Command("cmdSave", QStringLiteral("Сохранить"));
+  a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  a->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  connect(a, &QAction::triggered, this, [this] { cmdSaveClick(); });
+  a = Command("cmdSaveAs", QStringLiteral("Сохранить как..."));
+  connect(a, &QAction::triggered, this, [this] { cmdSaveAsClick(); });
+  a = Command("cmdProp", QStringLiteral("Свойства"), false);
+  a->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  Command("cmdImport", QStringLiteral("Импорт..."), false);
+  a = Command("cmdExit", QStringLiteral("Выход"));
+  connect(a, &QAction::triggered, this, [this] { close(); });
+
+  const QIcon purposeIcon(QPixmap::fromImage(CellTemplate(1)));
+  const QIcon geographyIcon(QPixmap::fromImage(CellTemplate(115)));
+  a = Command("cmdView1", QStringLiteral("Вид по ресурсам"), true, true);
+  a->setChecked(true);
+  a->setIcon(purposeIcon);
+  connect(a, &QAction::triggered, this, [this] { cmdView1Click(); });
+  a = Command("cmdView2", QStringLiteral("Вид по географии"), true, true);
+  a->setIcon(geographyIcon);
+  connect(a, &QAction::triggered, this, [this] { cmdView2Click(); });
+  Command("cmdViewWarTower", QStringLiteral("Военные артефакты"), false);
+  Command("cmdViewArtTower", QStringLiteral("Башня артефактов"), false);
+  Command("cmdViewMetrica", QStringLiteral("Показать условные обозначения"), false, true);
+  Command("cmdViewQuick", QStringLiteral("Показать быстрый просмотр"), false, true);
+  Command("cmdViewHint", QStringLiteral("Показывать всплывающие подсказки"), false, true);
+  a = Command("cmdViewNetral", QStringLiteral("Не отображать нейтральную соту"), true, true);
+  connect(a, &QAction::triggered, this, [this] { cmdViewNetralClick(); });
+  Command("cmdAutoSet", QStringLiteral("Режим быстрого заполнения"), false, true);
+  Command("cmdFillLabel1", QStringLiteral("Показать заполненость"), false, true);
+
+  Command("cmdTime", QStringLiteral("Путь до соты"), false);
+  Command("cmdViewUnitCost", QStringLiteral("Стоимость армии"), false);
+  Command("cmdUnitTransoprt", QStringLiteral("Расчет транспорта"), false);
+  Command("cmdDinamo", QStringLiteral("Динамическая прокладка"), false);
+  Command("cmdNauka", QStringLiteral("Общий альянсовый бонус"), false);
+  Command("cmdSpisokArt", QStringLiteral("Архив артефактов"), false);
+
+  Command("cmdVersion", QStringLiteral("Что нового?"), false);
+  Command("cmdDonate", QStringLiteral("Заплатить автору"), false);
+  Command("cmdUpdate", QStringLiteral("Последняя версия..."), false);
+  Command("cmdLetter1", QStringLiteral("Предложение"), false);
+  Command("cmdLetter2", QStringLiteral("Найдена ошибка"), false);
+  Command("cmdLetter3", QStringLiteral("Вопрос"), false);
+  Command("cmdInternet", QStringLiteral("Программа в интернете..."), false);
+  Command("cmdAbout", QStringLiteral("О программе"), false);
+}
+
+void TfrmMain::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu"));
+  bar->setNativeMenuBar(false);
+
+  QMenu* file = bar->addMenu(QStringLiteral("Файл"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  file->addActions({Act("cmdNew"), Act("cmdOpen"), Act("cmdSave"), Act("cmdSaveAs")});
+  file->addSeparator();
+  file->addActions({Act("cmdProp"), Act("cmdImport")});
+  file->addSeparator();
+  historyMenu_ = file->addMenu(QStringLiteral("Открыть последний"));
+  historyMenu_->setObjectName(QStringLiteral("THistorySubMenu"));
+  historyMenu_->setEnabled(false);
+  file->addSeparator();
+  file->addAction(Act("cmdExit"));
+
+  QMenu* find = bar->addMenu(QStringLiteral("Поиск"));
+  find->setObjectName(QStringLiteral("mnuFind"));
+  const std::pair<const char*, const char*> searches[] = {{"cmdFind", "Найти минимальный артефакт"},
+                                                          {"cmdFind1", "Найти максимальный артефакт"},
+                                                          {"cmdFind2", "Найти пустое место"}};
+  for (const auto& [name, caption] : searches) {
+    QMenu* sub = find->addMenu(QString::fromUtf8(caption));
+    sub->setObjectName(QLatin1String(name));
+    for (int r = 1; r <= 5; ++r) {
+      QAction* item = sub->addAction(QString::fromUtf8(kResourceNames[r - 1]));
+      item->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(r));
+    }
+    sub->setEnabled(false);
+    sub->menuAction()->setEnabled(false);
+  }
+
+  QMenu* view = bar->addMenu(QStringLiteral("Вид"));
+  view->setObjectName(QStringLiteral("mnuView"));
+  view->addActions({Act("cmdView1"), Act("cmdView2")});
+  view->addSeparator();
+  view->addActions({Act("cmdViewWarTower"), Act("cmdViewArtTower")});
+  view->addSeparator();
+  view->addActions({Act("cmdViewMetrica"), Act("cmdViewQuick"), Act("cmdViewHint"), Act("cmdViewNetral")});
+  view->addSeparator();
+  view->addActions({Act("cmdAutoSet"), Act("cmdFillLabel1")});
+
+  QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
+  service->setObjectName(QStringLiteral("mnuService"));
+  service->addAction(Act("cmdTime"));
+  service->addSeparator();
+  service->addActions({Act("cmdViewUnitCost"), Act("cmdUnitTransoprt"), Act("cmdDinamo")});
+  service->addSeparator();
+  service->addActions({Act("cmdNauka"), Act("cmdSpisokArt")});
+
+  QMenu* help = bar->addMenu(QStringLiteral("Справка"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  help->addActions({Act("cmdVersion"), Act("cmdDonate"), Act("cmdUpdate")});
+  QMenu* letters = help->addMenu(QStringLiteral("Обратная связь"));
+  letters->setObjectName(QStringLiteral("mnuLetters"));
+  letters->addActions({Act("cmdLetter1"), Act("cmdLetter2"), Act("cmdLetter3")});
+  letters->menuAction()->setEnabled(false);
+  help->addActions({Act("cmdInternet"), Act("cmdAbout")});
+}
+
+void TfrmMain::CreateToolbars() {
+  auto make = [this](int i, const char* name, const QString& title) {
+    QToolBar* bar = addToolBar(title);
+    bar->setObjectName(QLatin1String(name));
+    bar->setIconSize(QSize(20, 20));
+    bar->installEventFilter(this);
+    toolbars_[static_cast<size_t>(i)] = bar;
+    return bar;
+  };
+  QToolBar* file = make(0, "BarFile", QStringLiteral("Файл"));
+  file->addActions({Act("cmdNew"), Act("cmdOpen"), Act("cmdSave"), Act("cmdProp")});
+  file->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+  QToolBar* view = make(1, "BarView", QStringLiteral("Вид"));
+  view->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  view->addActions({Act("cmdView1"), Act("cmdView2"), Act("cmdFillLabel1")});
+  view->addSeparator();
+  view->addActions({Act("cmdViewWarTower"), Act("cmdViewArtTower")});
+  view->addSeparator();
+  view->addAction(Act("cmdNauka"));
+  // commands without a picture show their caption
+  for (QAction* action : view->actions())
+    if (action->icon().isNull())
+      if (auto* button = qobject_cast<QToolButton*>(view->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (QAction* action : file->actions())
+    if (action->icon().isNull())
+      if (auto* button = qobject_cast<QToolButton*>(file->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+  // the search toolbar starts a second row, so that the window keeps its width
+  addToolBarBreak();
+  QToolBar* find = make(2, "BarFind", QStringLiteral("Поиск"));
+  find->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  for (const char* name : {"cmdFind", "cmdFind1", "cmdFind2"}) {
+    QMenu* sub = findChild<QMenu*>(QLatin1String(name));
+    find->addAction(sub->menuAction());
+    if (auto* button = qobject_cast<QToolButton*>(find->widgetForAction(sub->menuAction())))
+      button->setPopupMode(QToolButton::InstantPopup);
+  }
+
+  // the quick-fill warning, shown only while quick-fill mode is on
+  auto* warning = new QLabel(QStringLiteral("  Внимание! Режим быстрого заполнения!  "));
+  warning->setObjectName(QStringLiteral("lblAutoSet"));
+  warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  QAction* holder = find->addWidget(warning);
+  holder->setObjectName(QStringLiteral("lblAutoSetBar"));
+  holder->setVisible(false);
+}
+
+void TfrmMain::CreateCentral() {
+  auto* central = new QWidget(this);
+  central->setObjectName(QStringLiteral("ClientArea"));
+  central->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(central);
+
+  pageControl_ = new QTabWidget(central);
+  pageControl_->setObjectName(QStringLiteral("PageControl1"));
+  pageControl_->setGeometry(4, kPageTop, 875, kPageHeight);
+  const QString captions[3] = {QStringLiteral("Домашняя сота"), QStringLiteral("Нейтральная сота"),
+                               QStringLiteral("Центральная сота")};
+  for (int f = 1; f <= 3; ++f) {
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet%1").arg(f));
+    auto* field = new HoneycombField(f, sheet);
+    field->move(2, 2);
+    connect(field, &HoneycombField::cellClicked, this, [this, f](int i) { CellClick(f, i); });
+    connect(field, &HoneycombField::cellDoubleClicked, this, [this, f](int i) { CellDblClick(f, i); });
+    pageControl_->addTab(sheet, captions[f - 1]);
+    tabSheets_[static_cast<size_t>(f - 1)] = sheet;
+    fields_[static_cast<size_t>(f - 1)] = field;
+  }
+
+  tabControl_ = new SettlementTabs(central);
+  tabControl_->setObjectName(QStringLiteral("TabControl1"));
+  tabControl_->setGeometry(4, kPageTop + kPageHeight + 5, 875, kTabsHeight);
+  connect(tabControl_, &SettlementTabs::tabChanged, this, [this](int index) { TabControl1Change(index); });
+
+  lblPlayerName_ = ValueLabel("lblPlayerName", central);
+  lblSotaName_ = ValueLabel("lblSotaName", central);
+  lblAdress_ = ValueLabel("lblAdress", central);
+  lblWorld_ = ValueLabel("lblWorld", central);
+  panel2_ = LabelPanel("Panel2", 152, QStringLiteral("Игрок:"), lblPlayerName_, QStringLiteral("Сота:"),
+                       lblSotaName_, central);
+  panel1_ = LabelPanel("Panel1", 177, QStringLiteral("Адрес:"), lblAdress_, QStringLiteral("Мир:"), lblWorld_,
+                       central);
+  panel2_->move(12, kPanel2Top);
+  panel1_->move(12, kPanel2Top + kPanelGap);
+  panel2_->raise();
+  panel1_->raise();
+}
+
+void TfrmMain::CreateStatusBar() {
+  QStatusBar* bar = statusBar();
+  bar->setObjectName(QStringLiteral("StatusBar1"));
+  bar->setSizeGripEnabled(false);
+  const int widths[6] = {350, 80, 80, 80, 130, 50};
+  for (int i = 0; i < 6; ++i) {
+    auto* panel = new QLabel(bar);
+    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setMinimumWidth(widths[i]);
+    if (i < 5) panel->setMaximumWidth(widths[i]);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(panel, i == 5 ? 1 : 0);
+    statusPanels_[static_cast<size_t>(i)] = panel;
+  }
+}
+
+QString TfrmMain::SystemVersionText(const QString& kernelType, const QString& kernelVersion,
+                                    const QString& productType, const QString& productVersion) {
+  auto majorMinor = [](const QString& version) {
+    const QStringList parts = version.split(QLatin1Char('.'));
+    auto number = [](const QString& part) {
+      QString digits;
+      for (QChar c : part) {
+        if (!c.isDigit()) break;
+        digits += c;
+      }
+      return digits.isEmpty() ? QStringLiteral("0") : digits;
+    };
+    return number(parts.value(0)) + QLatin1Char('.') + number(parts.value(1));
+  };
+  if (productType == QLatin1String("windows") || kernelType == QLatin1String("winnt"))
+    return QStringLiteral("Windows v") + majorMinor(kernelVersion);
+  if (productType == QLatin1String("macos") || productType == QLatin1String("osx"))
+    return QStringLiteral("macOS v") + majorMinor(productVersion);
+  QString name = kernelType.isEmpty() ? productType : kernelType;
+  if (!name.isEmpty()) name[0] = name[0].toUpper();
+  return name + QStringLiteral(" v") + majorMinor(kernelVersion.isEmpty() ? productVersion : kernelVersion);
+}
+
+// ---------------------------------------------------------------- start, show, activation, closing
+
+void TfrmMain::FormCreateLoadLastFile() {
+  const QString last =
+      QString::fromStdString(ReadIniValue(Std(optionsIni_), std::string(kIniLastFile.section),
+                                          std::string(kIniLastFile.key), std::string(kIniLastFile.defaultValue)));
+  if (last.isEmpty() || !QFileInfo(last).isFile()) return;  // a vanished last file is ignored
+  bool upgraded = false;
+  if (!LoadFile(last, upgraded)) return;  // the new document stays
+  SetLoadedState(last);
+  if (upgraded) MarkModified();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!firstShowDone_) {
+    firstShowDone_ = true;
+    FormShow();
+  }
+}
+
+void TfrmMain::FormShow() {
+  viewByGeography_ = !Act("cmdView1")->isChecked();
+  Act("cmdView2")->setChecked(viewByGeography_);
+  pageControl_->setCurrentIndex(0);
+  RebuildTabs();
+  tabControl_->SetCurrentIndex(doc_.SotaIndex);
+  ApplyFillDisplay();
+  RedrawAll();
+  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral(" v") + QLatin1String(kProgramVersion));
+  history_->Load(Std(fileName_), newFile_);
+  RebuildHistoryMenu();
+  ApplyNeutralPage();
+  initializing_ = false;
+  LayoutWindow();
+}
+
+void TfrmMain::FocusWindowChanged(QWindow* window) {
+  QWindow* previous = lastFocusWindow_;
+  lastFocusWindow_ = window;
+  if (window == nullptr || window != windowHandle()) return;
+  // coming back from another program does not count; coming back from one of our windows does
+  if (everActivated_ && previous == nullptr) return;
+  everActivated_ = true;
+  FormActivate();
+}
+
+void TfrmMain::FormActivate() {
+  if (inActivation_) return;
+  if (skipNextActivation_) {
+    // the activation caused by the donation window itself closing
+    skipNextActivation_ = false;
+    return;
+  }
+  const std::string show = ReadIniValue(Std(optionsIni_), std::string(kIniShowDonate.section),
+                                        std::string(kIniShowDonate.key), std::string(kIniShowDonate.defaultValue));
+  if (show != "1" || !onDonationDue) return;
+  inActivation_ = true;
+  onDonationDue(*this);
+  inActivation_ = false;
+  skipNextActivation_ = true;
+}
+
+bool TfrmMain::event(QEvent* event) {
+  return QMainWindow::event(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+      if (!initializing_) QTimer::singleShot(0, this, [this] { LayoutWindow(); });
+      break;
+    default: break;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::LayoutWindow() {
+  if (initializing_) return;
+  // the window is as large as its toolbars, pages, tabs and status bar, and no larger or smaller
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (layout() != nullptr) layout()->activate();
+  // toolbars that do not fit the width fold their last commands into an extension menu
+  setFixedSize(std::max(kClientWidth, minimumSizeHint().width()), sizeHint().height());
+}
+
+void TfrmMain::LoadToolbarLayout() {
+  const std::string version = ReadIniValue(Std(posMenuIni_), "Version", "VersionFile", "1.0");
+  if (version != kProgramVersion) return;  // a layout of another version keeps the design layout
+  const std::string state = ReadIniValue(Std(posMenuIni_), "Layout", "State", "");
+  if (!state.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
+}
+
+void TfrmMain::SaveToolbarLayout() {
+  WriteIniValue(Std(posMenuIni_), "Layout", "State", saveState().toBase64().toStdString());
+  WriteIniValue(Std(posMenuIni_), "Version", "VersionFile", kProgramVersion);
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (!ConfirmDiscardOrSave()) {
+    event->ignore();
+    return;
+  }
+  if (storage_ != nullptr) storage_->Save();
+  SaveToolbarLayout();
+  if (!newFile_)
+    WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key),
+                  Std(fileName_));
+  event->accept();
+}
+
+// ---------------------------------------------------------------- drawing and selection
+
+HoneycombField* TfrmMain::Field(int field) const {
+  return field >= 1 && field <= 3 ? fields_[static_cast<size_t>(field - 1)] : nullptr;
+}
+
+CellPicture* TfrmMain::FindCellImage(HoneycombField* groupBox, const QString& key) {
+  return groupBox != nullptr ? groupBox->FindByKey(key) : nullptr;
+}
+
+void TfrmMain::DrawCellPicture(HoneycombField* groupBox, int index, int typeR, int typeZ) {
+  if (groupBox == nullptr || index < 0 || index >= groupBox->Count()) return;
+  groupBox->SetPicture(index, CellTemplate(CellTemplateId(typeR, typeZ, viewByGeography_)));
+}
+
+void TfrmMain::HighlightCell(HoneycombField* groupBox, int index, int typeR, bool on) {
+  if (groupBox == nullptr || index < 0 || index >= groupBox->Count()) return;
+  HighlightCellImage(groupBox->CellAt(index).picture, typeR, viewByGeography_, on);
+  groupBox->UpdateCell(index);
+}
+
+void TfrmMain::DrawCellPicture(const QString& key, int typeR, int typeZ) {
+  HoneycombField* field = Field(FieldOfKey(key));
+  if (field == nullptr) return;
+  DrawCellPicture(field, field->IndexOf(FindCellImage(field, key)), typeR, typeZ);
+}
+
+void TfrmMain::HighlightCell(const QString& key, int typeR, bool on) {
+  HoneycombField* field = Field(FieldOfKey(key));
+  if (field == nullptr) return;
+  const int index = field->IndexOf(FindCellImage(field, key));
+  HighlightCell(field, index, typeR, on);
+  // a cell an editing window keeps highlighted is its page's selection from now on
+  if (index >= 0 && on) selected_[static_cast<size_t>(field->Field() - 1)] = index;
+}
+
+void TfrmMain::RefreshFillLabel(const QString&) {
+  // the fill display is not shown in this version, so there is no label to refresh
+}
+
+void TfrmMain::MarkModified() {
+  modified_ = true;
+  Act("cmdSave")->setEnabled(true);
+}
+
+void TfrmMain::RedrawAll() {
+  for (int cellIndex = 0; cellIndex < kCellsPerSettlement; ++cellIndex) {
+    const int f = cellIndex < kHomeCells ? 1 : cellIndex < kHomeCells + kNeutralCells ? 2 : 3;
+    HoneycombField* field = fields_[static_cast<size_t>(f - 1)];
+    const TSotaCollectionItem* cell = doc_.CellByIndex(cellIndex);
+    if (cell == nullptr) continue;
+    const QString key = QString::fromStdString(cell->N);
+    // cells are normally stored in layout order, so try the picture at the same place first
+    const int first = f == 1 ? 0 : f == 2 ? kHomeCells : kHomeCells + kNeutralCells;
+    int index = cellIndex - first;
+    if (index >= field->Count() || field->CellAt(index).key.compare(key, Qt::CaseInsensitive) != 0)
+      index = field->IndexOf(FindCellImage(field, key));
+    DrawCellPicture(field, index, cell->TypeR, cell->TypeZ);
+  }
+  selected_ = {-1, -1, -1};
+  ShowDocumentLabels();
+}
+
+void TfrmMain::RebuildTabs() {
+  const int remembered = tabControl_->CurrentIndex();
+  tabControl_->Clear();
+  const int count = std::clamp(doc_.HowSotas, 0, kSettlements);
+  for (int i = 0; i < count; ++i) tabControl_->AddTab(QString());
+  tabControl_->SetCurrentIndex(remembered >= 0 && remembered < count ? remembered : -1);
+}
+
+void TfrmMain::ShowDocumentLabels() {
+  lblPlayerName_->setText(QString::fromStdString(doc_.PlayerName));
+  lblWorld_->setText(QString::fromStdString(doc_.WorldName));
+  for (int i = 0; i < tabControl_->Count() && i < kSettlements; ++i)
+    tabControl_->SetCaption(i, QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
+  int shown = tabControl_->CurrentIndex();
+  if (shown < 0 || shown >= kSettlements) shown = kSettlements - 1;
+  lblSotaName_->setText(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(shown)]));
+  lblAdress_->setText(QString::fromStdString(doc_.Adresses[static_cast<size_t>(shown)]));
+}
+
+void TfrmMain::CellClick(int f, int index) {
+  HoneycombField* field = Field(f);
+  if (field == nullptr || index < 0 || index >= field->Count()) return;
+  int& selected = selected_[static_cast<size_t>(f - 1)];
+  if (selected >= 0) {
+    // the key is the picture's name without its first three characters
+    const TSotaCollectionItem* old = doc_.CellByKey(Std(field->CellAt(selected).name.mid(3)));
+    HighlightCell(field, selected, old != nullptr ? old->TypeR : purpose::NotSet, false);
+    selected = -1;
+  }
+  const TSotaCollectionItem* cell = doc_.CellByKey(Std(field->CellAt(index).name.mid(3)));
+  HighlightCell(field, index, cell != nullptr ? cell->TypeR : purpose::NotSet, true);
+  selected = index;
+}
+
+void TfrmMain::CellDblClick(int f, int index) {
+  if (autoSetMode_) return;  // the click before it already stamped the quick-fill values
+  HoneycombField* field = Field(f);
+  if (field == nullptr || index < 0 || index >= field->Count()) return;
+  // the cell editor is opened here once it is part of the program
+}
+
+void TfrmMain::TabControl1Change(int index) {
+  if (index < 0) return;
+  doc_.SotaIndex = index;
+  RedrawAll();
+  ApplyFillDisplay();
+  ShowDocumentLabels();
+  MarkModified();  // the current settlement is stored in the document
+}
+
+void TfrmMain::cmdView1Click() {
+  viewByGeography_ = false;
+  Act("cmdView1")->setChecked(true);
+  Act("cmdView2")->setChecked(false);
+  RedrawAll();
+  ApplyFillDisplay();
+}
+
+void TfrmMain::cmdView2Click() {
+  viewByGeography_ = true;
+  Act("cmdView1")->setChecked(false);
+  Act("cmdView2")->setChecked(true);
+  RedrawAll();
+  ApplyFillDisplay();
+}
+
+void TfrmMain::cmdViewNetralClick() { ApplyNeutralPage(); }
+
+void TfrmMain::ApplyNeutralPage() {
+  pageControl_->setTabVisible(1, !Act("cmdViewNetral")->isChecked());
+}
+
+void TfrmMain::ApplyFillDisplay() {
+  // the fill display is not part of this version; its command stays disabled
+}
+
+}  // namespace hexoria

@@ -1,0 +1,167 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "document/sota_collection.h"
+#include "main/main_services.h"
+#include "persistence/recent_files.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QWidget;
+class QWindow;
+
+namespace hexoria {
+
+class HoneycombField;
+class SettlementTabs;
+class TOrmaPropStorage;
+struct CellPicture;
+
+// The planner window: the current settlement as three field pages of cell pictures, the settlement
+// tabs, the player and settlement labels, the status bar, the menus and toolbars and the file
+// commands. It owns the one document for the whole run.
+class TfrmMain : public QMainWindow, public MainServices {
+  Q_OBJECT
+ public:
+  static constexpr const char* kProgramVersion = "1.18";
+  static constexpr const char* kProductTitle = "Orma Гексория";
+
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  TSotaCollection& Document() { return doc_; }
+  bool Modified() const { return modified_; }
+  bool NewFile() const { return newFile_; }
+  QString FileName() const { return fileName_; }
+  bool Initializing() const { return initializing_; }
+  RecentFiles& History() { return *history_; }
+
+  // MainServices: cells are addressed by key in the current settlement.
+  void MarkModified() override;
+  void DrawCellPicture(const QString& key, int typeR, int typeZ) override;
+  void HighlightCell(const QString& key, int typeR, bool on) override;
+  void RefreshFillLabel(const QString& key) override;
+  bool ViewByGeography() const override { return viewByGeography_; }
+
+  // The group box of field 1 .. 3.
+  HoneycombField* Field(int field) const;
+  // The picture of `groupBox` named "img" + key (without regard to case), or nullptr.
+  CellPicture* FindCellImage(HoneycombField* groupBox, const QString& key);
+  void DrawCellPicture(HoneycombField* groupBox, int index, int typeR, int typeZ);
+  void HighlightCell(HoneycombField* groupBox, int index, int typeR, bool on);
+  // The selected picture of field 1 .. 3, -1 for none.
+  int SelectedImage(int field) const { return selected_.at(static_cast<size_t>(field - 1)); }
+
+  void RedrawAll();
+  void RebuildTabs();
+  void ShowDocumentLabels();
+
+  // File commands.
+  bool SaveDocument();
+  void cmdNewClick();
+  void cmdOpenClick();
+  // True when the document was written.
+  bool cmdSaveClick();
+  void cmdSaveAsClick();
+  // Opens `path` as the recent-files menu does (also used for a file named on the command line).
+  void OpenRecentFile(const QString& path);
+
+  // Cell handlers, by field and position in the field.
+  void CellClick(int field, int index);
+  void CellDblClick(int field, int index);
+  void TabControl1Change(int index);
+  void cmdView1Click();
+  void cmdView2Click();
+  void cmdViewNetralClick();
+
+  // Run each time this window becomes the active window of the program; set by the donation
+  // window's owner. Nothing happens while it is empty.
+  std::function<void(TfrmMain&)> onDonationDue;
+
+  // The text of status panel 5 for a system: "Windows v10.0" and likewise for others.
+  // Reads "ShowDonate" and runs onDonationDue when it reads "1".
+  void FormActivate();
+
+  static QString SystemVersionText(const QString& kernelType, const QString& kernelVersion,
+                                   const QString& productType, const QString& productVersion);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolbars();
+  void CreateCentral();
+  void CreateStatusBar();
+  QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
+  QAction* Act(const char* name) const;
+
+  void FormCreateLoadLastFile();
+  void FormShow();
+  void FocusWindowChanged(QWindow* window);
+  void LayoutWindow();
+  void SaveToolbarLayout();
+  void LoadToolbarLayout();
+
+  // Unsaved changes before "Создать", "Открыть" and closing: true when the caller may go on.
+  bool ConfirmDiscardOrSave();
+  // Reads `path` into the document; on failure shows why and returns false, the document unchanged.
+  bool LoadFile(const QString& path, bool& upgraded);
+  // Writes the document to `path`; on failure shows why and returns false.
+  bool WriteFile(const QString& path);
+  QString AskSaveFileName();
+  QString DialogFolder() const;
+  void SetLoadedState(const QString& path);
+  void ShowFileNamePanel();
+  void AfterLoad(bool upgraded);
+  void RebuildHistoryMenu();
+  void ApplyFillDisplay();
+  void ApplyNeutralPage();
+  QString IniPath(const char* fileName) const;
+
+  TSotaCollection doc_;
+  bool modified_ = false;
+  bool newFile_ = true;
+  QString fileName_;
+  bool initializing_ = true;
+  bool autoSetMode_ = false;
+  bool viewByGeography_ = false;
+  bool firstShowDone_ = false;
+  bool inActivation_ = false;
+  bool skipNextActivation_ = false;
+  bool everActivated_ = false;
+  QWindow* lastFocusWindow_ = nullptr;
+  std::array<int, 3> selected_{-1, -1, -1};
+
+  QString optionsIni_, posIni_, posMenuIni_;
+  std::unique_ptr<RecentFiles> history_;
+  TOrmaPropStorage* storage_ = nullptr;
+
+  QTabWidget* pageControl_ = nullptr;
+  std::array<QWidget*, 3> tabSheets_{};
+  std::array<HoneycombField*, 3> fields_{};
+  SettlementTabs* tabControl_ = nullptr;
+  QWidget* panel1_ = nullptr;
+  QWidget* panel2_ = nullptr;
+  QLabel* lblPlayerName_ = nullptr;
+  QLabel* lblSotaName_ = nullptr;
+  QLabel* lblAdress_ = nullptr;
+  QLabel* lblWorld_ = nullptr;
+  std::array<QLabel*, 6> statusPanels_{};
+  QMenu* historyMenu_ = nullptr;
+  std::array<QToolBar*, 3> toolbars_{};
+};
+
+}  // namespace hexoria

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <vector>
+
+namespace hexoria {
+
+// One cell picture of a field page: its name ("img1_15", "Img2_3"), its cell key ("1_15"), its
+// place in the group box and its own copy of a template picture.
+struct CellPicture {
+  QString name;
+  QString key;
+  int cellIndex = 0;  // 0 .. 461 within a settlement
+  QPoint pos;
+  QImage picture;
+};
+
+// The group box of one field page with all its cell pictures. The pictures are painted by this one
+// widget; a click, double click or hover is hit-tested against the hexagon of the picture under the
+// mouse, so the corners of a picture, which overlap its neighbours, never count.
+class HoneycombField : public QGroupBox {
+  Q_OBJECT
+ public:
+  // field: 1 home, 2 neutral, 3 central.
+  HoneycombField(int field, QWidget* parent = nullptr);
+
+  int Field() const { return field_; }
+  int Count() const { return static_cast<int>(cells_.size()); }
+  CellPicture& CellAt(int i) { return cells_.at(static_cast<size_t>(i)); }
+  const CellPicture& CellAt(int i) const { return cells_.at(static_cast<size_t>(i)); }
+  // The picture whose name is "img" + key, compared without regard to case; nullptr when none.
+  CellPicture* FindByKey(const QString& key);
+  // The position of `picture` in this field, or -1 when it is not one of ours.
+  int IndexOf(const CellPicture* picture) const;
+  // The picture whose hexagon holds point `p` (group box coordinates), or -1.
+  int CellAtPoint(QPoint p) const;
+
+  // Replaces the picture of cell i and repaints it.
+  void SetPicture(int i, const QImage& picture);
+  // Repaints cell i after its picture was changed in place.
+  void UpdateCell(int i);
+
+  // Where the cell with 1-based number `number` of field `field` lies in its group box.
+  static QPoint CellPosition(int field, int number);
+  static int CellCount(int field);
+
+ signals:
+  void cellClicked(int i);
+  void cellDoubleClicked(int i);
+  void cellHovered(int i);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  QRect CellRect(int i) const;
+
+  int field_;
+  int hovered_ = -1;
+  std::vector<CellPicture> cells_;
+};
+
+}  // namespace hexoria
