@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -41,7 +42,11 @@ class TOrmaPropStorage : public QObject {
   void Configure(const StorageInstance& instance);
 
   // Applies the stored values to the window and its controls; keys still missing are written with
-  // the window's current (design) values. Setting a pressed state never emits clicked().
+  // the window's current (design) values. The controls' signals are blocked while a value is set,
+  // so no handler runs (neither clicked() nor toggled() nor textChanged()): the window applies the
+  // restored states itself after Restore(). A stored value that does not fit the property (not a
+  // number, not "True"/"False", not a day number) is ignored and the design value stays; a size of
+  // zero or less and a position that lies on no screen are ignored too.
   void Restore();
   // Stores the current values; size and position only while the window is in the normal state.
   void Save();
@@ -51,6 +56,8 @@ class TOrmaPropStorage : public QObject {
 
  private:
   bool Active() const;
+  QString StateText() const;
+  std::optional<int> RestoreNumber(const QString& suffix, int current);
   QWidget* owner_;
   QString iniFileName_;
   QString iniSection_;
