@@ -1,11 +1,12 @@
 #include "artwork/art_pictures.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
-#include <QLinearGradient>
 #include <QtMath>
 
 #include "document/artifact_catalog.h"
@@ -146,7 +147,8 @@ void DrawPurposeGlyph(QPainter& p, int typeR) {
       p.setBrush(QColor(255, 200, 40));
       p.drawPolygon(Star(QPointF(8, 8.5), 7.5, 3.2, 5));
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -155,12 +157,24 @@ void DrawKindGlyph(QPainter& p, int kindIndex, QPointF c, const QColor& colour) 
   p.setPen(QPen(kOutline, 1.2));
   p.setBrush(colour);
   switch (kindIndex) {
-    case 0: p.drawEllipse(c, 8, 8); break;
-    case 1: p.drawPolygon(RegularPolygon(c + QPointF(0, 1.5), 9.5, 3, -90)); break;
-    case 2: p.drawRect(QRectF(c.x() - 7, c.y() - 7, 14, 14)); break;
-    case 3: p.drawPolygon(RegularPolygon(c, 9.5, 4, -90)); break;
-    case 4: p.drawPolygon(RegularPolygon(c, 8.5, 6, 0)); break;
-    case 5: p.drawPolygon(Star(c, 9.5, 4.2, 5)); break;
+    case 0:
+      p.drawEllipse(c, 8, 8);
+      break;
+    case 1:
+      p.drawPolygon(RegularPolygon(c + QPointF(0, 1.5), 9.5, 3, -90));
+      break;
+    case 2:
+      p.drawRect(QRectF(c.x() - 7, c.y() - 7, 14, 14));
+      break;
+    case 3:
+      p.drawPolygon(RegularPolygon(c, 9.5, 4, -90));
+      break;
+    case 4:
+      p.drawPolygon(RegularPolygon(c, 8.5, 6, 0));
+      break;
+    case 5:
+      p.drawPolygon(Star(c, 9.5, 4.2, 5));
+      break;
     default: {
       QPainterPath cross;
       cross.addRect(QRectF(c.x() - 2.5, c.y() - 8.5, 5, 17));
@@ -175,31 +189,46 @@ void DrawKindGlyph(QPainter& p, int kindIndex, QPointF c, const QColor& colour) 
 
 QColor ResourceColor(int resource) {
   switch (resource) {
-    case 1: return QColor(239, 203, 132);
-    case 2: return QColor(90, 166, 255);
-    case 3: return QColor(189, 186, 156);
-    case 4: return QColor(165, 215, 189);
-    case 5: return QColor(181, 182, 115);
-    default: return QColor(255, 255, 255);
+    case 1:
+      return QColor(239, 203, 132);
+    case 2:
+      return QColor(90, 166, 255);
+    case 3:
+      return QColor(189, 186, 156);
+    case 4:
+      return QColor(165, 215, 189);
+    case 5:
+      return QColor(181, 182, 115);
+    default:
+      return QColor(255, 255, 255);
   }
 }
 
 QColor SizeColor(int sizeIndex) {
   switch (sizeIndex) {
-    case 1: return QColor(40, 210, 40);
-    case 2: return QColor(255, 235, 0);
-    case 3: return QColor(255, 140, 0);
-    case 4: return QColor(235, 20, 20);
-    case 5: return QColor(170, 60, 255);
-    default: return QColor(255, 255, 255);
+    case 1:
+      return QColor(40, 210, 40);
+    case 2:
+      return QColor(255, 235, 0);
+    case 3:
+      return QColor(255, 140, 0);
+    case 4:
+      return QColor(235, 20, 20);
+    case 5:
+      return QColor(170, 60, 255);
+    default:
+      return QColor(255, 255, 255);
   }
 }
 
 QColor SphereFrameColor(int sphere) {
   switch (sphere) {
-    case 2: return QColor(235, 20, 20);
-    case 3: return QColor(170, 60, 255);
-    default: return QColor(255, 140, 0);
+    case 2:
+      return QColor(235, 20, 20);
+    case 3:
+      return QColor(170, 60, 255);
+    default:
+      return QColor(255, 140, 0);
   }
 }
 
@@ -221,13 +250,17 @@ QPixmap TitlePicture(int resource) {
   painter.setBrush(ResourceColor(resource));
   painter.drawRoundedRect(QRectF(0.5, 0.5, 175, 47), 6, 6);
   painter.drawPixmap(6, 6, PurposeIcon(resource, 36));
+  // Long names get a smaller font, so that every name fits beside the icon.
+  const QString name = QString::fromStdString(ResourceName(resource));
   QFont font = painter.font();
-  font.setPixelSize(17);
   font.setBold(true);
+  for (int pixels = 17; pixels >= 9; --pixels) {
+    font.setPixelSize(pixels);
+    if (QFontMetrics(font).horizontalAdvance(name) <= 122) break;
+  }
   painter.setFont(font);
   painter.setPen(Qt::black);
-  painter.drawText(QRectF(48, 0, 124, 48), Qt::AlignVCenter | Qt::AlignLeft,
-                   QString::fromStdString(ResourceName(resource)));
+  painter.drawText(QRectF(48, 0, 124, 48), Qt::AlignVCenter | Qt::AlignLeft, name);
   return title;
 }
 

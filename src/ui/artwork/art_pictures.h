@@ -20,8 +20,8 @@ constexpr int kStripTiles = 7;
 
 constexpr int kSizePictureSize = 36;  // size pictures and size overlays
 constexpr int kSpherePictureSize = 40;
-constexpr int kArtIconSize = 16;      // the nine-icon list of the cell editor and the quick view
-constexpr int kArtIconCount = 9;      // six sizes, then the mighty, great and colossal spheres
+constexpr int kArtIconSize = 16;  // the nine-icon list of the cell editor and the quick view
+constexpr int kArtIconCount = 9;  // six sizes, then the mighty, great and colossal spheres
 
 // Colour of a resource 1 .. 5 (white for any other code).
 QColor ResourceColor(int resource);

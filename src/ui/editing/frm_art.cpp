@@ -69,7 +69,8 @@ void SetArtButtonLook(QPushButton* button, bool highlighted) {
   QPalette palette = button->palette();
   const QPalette standard = QPalette();
   for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-    palette.setColor(group, QPalette::Button, highlighted ? QColor(Qt::white) : standard.color(group, QPalette::Button));
+    palette.setColor(group, QPalette::Button,
+                     highlighted ? QColor(Qt::white) : standard.color(group, QPalette::Button));
     palette.setColor(group, QPalette::ButtonText,
                      highlighted ? kHighlightText : standard.color(group, QPalette::WindowText));
   }
@@ -100,15 +101,16 @@ TfrmArt::TfrmArt(QWidget* parent) : QDialog(parent) {
   GroupBox = new QGroupBox(this);
   GroupBox->setObjectName("GroupBox");
   GroupBox->setGeometry(4, 0, kWidth - 8, 338);
+  GroupBox->setAutoFillBackground(true);  // so that it hides the cancel button beneath it
   imgTitle1 = NewLabel(GroupBox, "imgTitle1", QRect(8, 12, 176, 48));
   ImageLeft1 = NewLabel(GroupBox, "ImageLeft1", QRect(8, kGridTop, kStripWidth, kStripHeight));
   for (int j = 0; j < kSizes; ++j) {
     const int x = kFirstColumn + kColumnStep * j;
-    NewPicture(GroupBox, kSizePictureNames[j], QRect(x + (kButtonWidth - kSizePictureSize) / 2, 10, kSizePictureSize,
-                                                     kSizePictureSize),
+    NewPicture(GroupBox, kSizePictureNames[j],
+               QRect(x + (kButtonWidth - kSizePictureSize) / 2, 10, kSizePictureSize, kSizePictureSize),
                SizeOverlay(j));
-    QLabel* word = NewLabel(GroupBox, QString("Label%1").arg(j + 1), QRect(x - 6, 50, kButtonWidth + 12, 18),
-                            kSizeWords[j]);
+    QLabel* word =
+        NewLabel(GroupBox, QString("Label%1").arg(j + 1), QRect(x - 6, 50, kButtonWidth + 12, 18), kSizeWords[j]);
     word->setAlignment(Qt::AlignCenter);
   }
   for (int i = 0; i < kKinds; ++i) {
@@ -130,11 +132,11 @@ TfrmArt::TfrmArt(QWidget* parent) : QDialog(parent) {
   GroupBox1->setGeometry(4, 342, kWidth - 8, 86);
   for (int k = 0; k < 3; ++k) {
     const int x = 10 + kSphereStep * k;
-    imgSphere[k] = NewLabel(GroupBox1, QString("imgSphere1_%1").arg(k + 1),
-                            QRect(x, 14, kSpherePictureSize, kSpherePictureSize));
+    imgSphere[k] =
+        NewLabel(GroupBox1, QString("imgSphere1_%1").arg(k + 1), QRect(x, 14, kSpherePictureSize, kSpherePictureSize));
     lblTitleS[k] = NewLabel(GroupBox1, QString("lblTitleS%1").arg(k + 1), QRect(x + 48, 8, 150, 34));
-    QPushButton* button = NewArtButton(GroupBox1, QString("btnSphere%1").arg(k + 1),
-                                       QRect(x + 48, 46, kButtonWidth + 10, kButtonHeight));
+    QPushButton* button =
+        NewArtButton(GroupBox1, QString("btnSphere%1").arg(k + 1), QRect(x + 48, 46, kButtonWidth + 10, kButtonHeight));
     connect(button, &QPushButton::clicked, this, [this, button] { btnSphere1Click(button); });
   }
 
@@ -142,12 +144,11 @@ TfrmArt::TfrmArt(QWidget* parent) : QDialog(parent) {
   for (int set = 2; set <= 6; ++set) {
     const int stockResource = set == 6 ? 1 : set;
     NewPicture(this, QString("imgTitle%1").arg(set), QRect(0, 0, 176, 48), TitlePicture(stockResource))->hide();
-    NewPicture(this, QString("ImageLeft%1").arg(set), QRect(0, 0, kStripWidth, kStripHeight),
-               KindStrip(stockResource))
+    NewPicture(this, QString("ImageLeft%1").arg(set), QRect(0, 0, kStripWidth, kStripHeight), KindStrip(stockResource))
         ->hide();
     for (int k = 1; k <= 3; ++k)
-      NewPicture(this, QString("imgSphere%1_%2").arg(set).arg(k),
-                 QRect(0, 0, kSpherePictureSize, kSpherePictureSize), SpherePicture(stockResource, k))
+      NewPicture(this, QString("imgSphere%1_%2").arg(set).arg(k), QRect(0, 0, kSpherePictureSize, kSpherePictureSize),
+                 SpherePicture(stockResource, k))
           ->hide();
   }
   for (int j = 0; j < kSizes; ++j) imageList_.push_back(SizeOverlay(j));

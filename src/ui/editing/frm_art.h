@@ -28,7 +28,7 @@ class TfrmArt : public QDialog {
   int code = 0;      // 1 .. 42 or 101 .. 103; any other value counts as 0 (nothing highlighted)
 
   // The picture stock, for windows that draw local artifacts like the picker does.
-  QPixmap StockKindStrip(int resource) const;               // 36 × 262, seven tiles
+  QPixmap StockKindStrip(int resource) const;                  // 36 × 262, seven tiles
   QPixmap StockSpherePicture(int resource, int sphere) const;  // 40 × 40, sphere 1 .. 3
   QPixmap StockTitlePicture(int resource) const;
   // The size overlays (index = size index 0 .. 5), 36 × 36.

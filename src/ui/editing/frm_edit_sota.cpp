@@ -44,15 +44,20 @@ QPixmap IconColumn(int firstPurpose) {
   QPixmap column(kArtIconSize, kOptionRowStep * 5);
   column.fill(Qt::transparent);
   QPainter painter(&column);
-  for (int i = 0; i < 5; ++i) painter.drawPixmap(0, kOptionRowStep * i + 2, PurposeIcon(firstPurpose + i, kArtIconSize));
+  for (int i = 0; i < 5; ++i)
+    painter.drawPixmap(0, kOptionRowStep * i + 2, PurposeIcon(firstPurpose + i, kArtIconSize));
   return column;
 }
 
 }  // namespace
 
-TfrmEditSota::TfrmEditSota(TSotaCollection& doc, TSotaCollectionItem& cell, const QString& cellKey,
-                           MainServices& main, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfrmEditSota>()), doc_(doc), cell_(cell), cellKey_(cellKey),
+TfrmEditSota::TfrmEditSota(TSotaCollection& doc, TSotaCollectionItem& cell, const QString& cellKey, MainServices& main,
+                           QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TfrmEditSota>()),
+      doc_(doc),
+      cell_(cell),
+      cellKey_(cellKey),
       main_(main) {
   ui->setupUi(this);
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,7 +75,8 @@ TfrmEditSota::TfrmEditSota(TSotaCollection& doc, TSotaCollectionItem& cell, cons
   ui->lblSumma->setPalette(navy);
 
   ui->ArtList->setColumnHidden(TreeListKodArt, true);
-  ui->ArtList->setColumnWidth(TreeListText, 231);
+  // The name column holds the row's icon as well as the longest name ("Колосальная Сфера ...").
+  ui->ArtList->setColumnWidth(TreeListText, 231 + kArtIconSize + 60);
   ui->ArtList->setColumnWidth(TreeListHow, 44);
   ui->ArtList->setIconSize(QSize(kArtIconSize, kArtIconSize));
   ui->ArtList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -154,9 +160,9 @@ void TfrmEditSota::PurposeClick(int purpose) {
 
 void TfrmEditSota::SetSlotControlsEnabled(bool enabled) {
   for (int n = 1; n <= kMaxCapacity; ++n) CapacityOption(n)->setEnabled(enabled);
-  for (QWidget* control : {static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->ArtList),
-                           static_cast<QWidget*>(ui->cmdEdit), static_cast<QWidget*>(ui->cmdDel),
-                           static_cast<QWidget*>(ui->Label4), static_cast<QWidget*>(ui->lblSumma)})
+  for (QWidget* control :
+       {static_cast<QWidget*>(ui->Label2), static_cast<QWidget*>(ui->ArtList), static_cast<QWidget*>(ui->cmdEdit),
+        static_cast<QWidget*>(ui->cmdDel), static_cast<QWidget*>(ui->Label4), static_cast<QWidget*>(ui->lblSumma)})
     control->setEnabled(enabled);
 
   // A greyed list paints its background and its selection in the button face, so it looks disabled

@@ -41,7 +41,7 @@ class TfrmEditSota : public QDialog {
 
  private:
   void FormShow();
-  void PurposeClick(int purpose);   // rad1Click .. rad11Click
+  void PurposeClick(int purpose);    // rad1Click .. rad11Click
   void CapacityClick(int capacity);  // rad1_1Click .. rad1_4Click
   void cmdEditClick();
   void cmdDelClick();
