@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "calculators/unit_counts.h"
+
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+
+namespace hexoria {
+
+// The count fields of the two army calculators: per race a group " Воранеры " with one row per unit
+// (name, field "txtHow" + race + "_" + unit, "шт."). Transports get no row when `withTransports` is
+// false; their field stays nullptr and counts 0.
+class UnitCountFields {
+ public:
+  // Builds the three race groups "GroupBox1" .. "GroupBox3" as children of `parent`.
+  void Build(QWidget* parent, bool withTransports);
+  QGroupBox* Group(int race) const { return groups_[race - 1]; }
+  // Counts of the fields: empty or invalid texts count 0.
+  UnitCounts Counts() const;
+  void ClearAll();
+
+ private:
+  std::array<QGroupBox*, kRaces> groups_{};
+  std::array<std::array<QLineEdit*, kUnitsPerRace>, kRaces> fields_{};
+};
+
+// Lets a field take digits only: typed or pasted, every other character is refused.
+void AcceptDigitsOnly(QLineEdit* field);
+
+}  // namespace hexoria
