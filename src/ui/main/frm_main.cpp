@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "artwork/cell_templates.h"
+#include "editing/frm_edit_sota.h"
 #include "main/honeycomb_field.h"
 #include "main/settlement_tabs.h"
 #include "persistence/ini_file.h"
@@ -609,7 +610,12 @@ void TfrmMain::CellDblClick(int f, int index) {
   if (autoSetMode_) return;  // the click before it already stamped the quick-fill values
   HoneycombField* field = Field(f);
   if (field == nullptr || index < 0 || index >= field->Count()) return;
-  // the cell editor is opened here once it is part of the program
+  const QString key = field->CellAt(index).name.mid(3);
+  TSotaCollectionItem* cell = doc_.CellByKey(Std(key));
+  if (cell == nullptr) return;
+  // the editor redraws and highlights the cell and marks the document modified itself on "ОК"
+  TfrmEditSota editor(doc_, *cell, key, *this, this);
+  editor.exec();
 }
 
 void TfrmMain::TabControl1Change(int index) {
