@@ -24,14 +24,9 @@ constexpr int kColumnStep = 72;
 constexpr int kButtonWidth = 57;
 constexpr int kButtonHeight = 25;
 constexpr int kSphereStep = 205;
-const char* const kSizeWords[kSizes] = {"Крохотный", "Малый", "Средний", "Крупный", "Большой", "Огромный"};
 // Names of the size pictures over the columns, left to right.
 const char* const kSizePictureNames[kSizes] = {"Image3", "Image4", "Image5", "Image8", "Image6", "Image7"};
 const QColor kHighlightText(128, 0, 255);
-
-QString Plus(double value) {
-  return "+" + QString::fromStdString(FormatNumber(value, QLocale().decimalPoint().toStdString()));
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
@@ -63,7 +58,14 @@ int NameNumber(const QString& name) {
   return std::stoi(digits);
 }
 
+// The catalogue's size and sphere words without their leading blank.
+QString SizeWord(int code) { return QString::fromStdString(ArtSizeName(code)).trimmed(); }
+
 }  // namespace
+
+QString BonusCaption(double value) {
+  return "+" + QString::fromStdString(FormatNumber(value, QLocale().decimalPoint().toStdString()));
+}
 
 void SetArtButtonLook(QPushButton* button, bool highlighted) {
   QPalette palette = button->palette();
@@ -109,8 +111,8 @@ TfrmArt::TfrmArt(QWidget* parent) : QDialog(parent) {
     NewPicture(GroupBox, kSizePictureNames[j],
                QRect(x + (kButtonWidth - kSizePictureSize) / 2, 10, kSizePictureSize, kSizePictureSize),
                SizeOverlay(j));
-    QLabel* word =
-        NewLabel(GroupBox, QString("Label%1").arg(j + 1), QRect(x - 6, 50, kButtonWidth + 12, 18), kSizeWords[j]);
+    QLabel* word = NewLabel(GroupBox, QString("Label%1").arg(j + 1), QRect(x - 6, 50, kButtonWidth + 12, 18),
+                            SizeWord(kKinds * j + 1));
     word->setAlignment(Qt::AlignCenter);
   }
   for (int i = 0; i < kKinds; ++i) {
@@ -189,21 +191,20 @@ void TfrmArt::FormShow() {
     if (!button->objectName().contains("button", Qt::CaseInsensitive)) continue;
     const int n = NameNumber(button->objectName());
     if (n < 0) continue;
-    button->setText(Plus(ArtDohod(resource, n)));
+    button->setText(BonusCaption(ArtDohod(resource, n)));
     SetArtButtonLook(button, false);
   }
   for (QPushButton* button : GroupBox1->findChildren<QPushButton*>()) {
     if (!button->objectName().contains("btnSphere", Qt::CaseInsensitive)) continue;
     const int k = NameNumber(button->objectName());
     if (k < 0) continue;
-    button->setText(Plus(SphereDohod(resource, k + 100)));
+    button->setText(BonusCaption(SphereDohod(resource, k + 100)));
     SetArtButtonLook(button, false);
   }
   for (int i = 0; i < kKinds; ++i) lblTitle[i]->setText(QString::fromStdString(ArtKindName(resource, i + 1)));
   const QString sphereWord = QString::fromStdString(SphereName(resource));
-  const char* const sphereNames[3] = {"Могучая Сфера", "Великая Сфера", "Колосальная Сфера"};
   // A carriage return alone breaks the line; the label shows it as a newline.
-  for (int k = 0; k < 3; ++k) lblTitleS[k]->setText(QString(sphereNames[k]) + "\n" + sphereWord);
+  for (int k = 0; k < 3; ++k) lblTitleS[k]->setText(SizeWord(kSphereMighty + k) + "\n" + sphereWord);
 
   if (code != 0) {
     const bool sphere = code >= kSphereMighty;

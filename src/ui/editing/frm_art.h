@@ -10,6 +10,9 @@ class QPushButton;
 
 namespace hexoria {
 
+// "+" and a bonus in the general number format, with the decimal separator of the user's locale.
+QString BonusCaption(double value);
+
 // Gives an artifact button of the pickers its normal look (button face, window text, not bold) or
 // the highlight of the incoming artifact (white, violet text, bold).
 void SetArtButtonLook(QPushButton* button, bool highlighted);

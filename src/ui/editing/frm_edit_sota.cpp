@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QTreeWidgetItem>
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include "document/sota_collection.h"
 #include "editing/frm_art.h"
 #include "main/main_services.h"
-#include "text/number_format.h"
 #include "ui_frm_edit_sota.h"
 #include "widgets/option_button.h"
 
@@ -25,12 +23,6 @@ constexpr int kMaxCapacity = 4;
 // The icons beside the purpose options sit on the options' rows, which are this far apart.
 constexpr int kOptionRowStep = 22;
 const QColor kSelectedRow(198, 215, 255);
-
-QString DecimalSeparator() { return QLocale().decimalPoint(); }
-
-QString Plus(double value) {
-  return "+" + QString::fromStdString(FormatNumber(value, DecimalSeparator().toStdString()));
-}
 
 // Names and bonuses of a row are always those of a resource: other purposes read as caderium.
 int RowResource(int purpose) { return purpose >= 1 && purpose <= 5 ? purpose : 1; }
@@ -186,14 +178,14 @@ void TfrmEditSota::ShowRow(QTreeWidgetItem* row, int code, int resource) {
   row->setIcon(TreeListText, icon >= 0 && icon < kArtIconCount ? QIcon(icons[icon]) : QIcon());
   const std::string name = code == 0 ? ArtSizeName(0) : LocalArtName(resource, code);
   row->setText(TreeListText, QString::fromStdString(name));
-  row->setText(TreeListHow, code == 0 ? QString() : Plus(RowBonus(resource, code)));
+  row->setText(TreeListHow, code == 0 ? QString() : BonusCaption(RowBonus(resource, code)));
 }
 
 void TfrmEditSota::ShowTotal() {
   double sum = 0.0;
   for (int i = 0; i < ui->ArtList->topLevelItemCount(); ++i)
     sum += RowBonus(currentPurpose_, ui->ArtList->topLevelItem(i)->data(TreeListKodArt, Qt::DisplayRole).toInt());
-  ui->lblSumma->setText(Plus(sum));
+  ui->lblSumma->setText(BonusCaption(sum));
 }
 
 void TfrmEditSota::CapacityClick(int capacity) {
@@ -206,7 +198,8 @@ void TfrmEditSota::CapacityClick(int capacity) {
     for (int i = rows; i < capacity; ++i) {
       auto* row = new QTreeWidgetItem(list);
       row->setData(TreeListKodArt, Qt::DisplayRole, 0);
-      row->setText(TreeListText, QStringLiteral("не установлен"));
+      // A new row reads "не установлен" without the leading blank of the catalogue's text.
+      row->setText(TreeListText, QString::fromStdString(ArtSizeName(0)).trimmed());
     }
   }
   if (!list->currentItem() && list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
