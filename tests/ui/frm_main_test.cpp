@@ -550,6 +550,24 @@ class TfrmMainTest : public QObject {
     QCOMPARE(check.PlayerName, std::string("Старый"));
   }
 
+  void failedSaveAsChangesNothing() {
+    auto w = Start();
+    w->MarkModified();
+    const QString target = Path("no such folder/game.xml");
+    messages_->fileNames.push_back(target);
+    w->cmdSaveAsClick();
+    QCOMPARE(messages_->shown.size(), size_t(1));
+    QVERIFY(messages_->shown[0].text.contains(QStringLiteral("game.xml")));
+    QVERIFY(w->NewFile());
+    QVERIFY(w->Modified());
+    QCOMPARE(Panel0(*w), QStringLiteral(" новый файл"));
+    QVERIFY(w->History().Entries().empty());
+    // closing then asks again and, with a save that fails, stays open
+    messages_->answers.push_back(MessageService::Yes);
+    messages_->fileNames.push_back(target);
+    QVERIFY(!w->close());
+  }
+
   void newDocumentAsksAboutChanges_data() {
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<bool>("cleared");
