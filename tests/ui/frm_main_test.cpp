@@ -694,6 +694,29 @@ class TfrmMainTest : public QObject {
     QVERIFY(!Act(*w, "cmdSave")->isEnabled());
   }
 
+  void olderDocumentIsMarkedModified() {
+    const QString file = SavedDocument("old-version.xml", "Старая версия");
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    QByteArray bytes = in.readAll();
+    in.close();
+    QVERIFY(bytes.contains("<FileVersion>1.18</FileVersion>"));
+    bytes.replace("<FileVersion>1.18</FileVersion>", "<FileVersion>1.16</FileVersion>");
+    QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    in.write(bytes);
+    in.close();
+    auto w = Start();
+    messages_->fileNames.push_back(file);
+    w->cmdOpenClick();
+    QCOMPARE(w->FileName(), file);
+    QVERIFY(w->Modified());
+    QVERIFY(Act(*w, "cmdSave")->isEnabled());
+    // closing right after opening asks whether to save
+    messages_->answers.push_back(MessageService::Cancel);
+    QVERIFY(!w->close());
+    QCOMPARE(ShownTexts(), QStringList{kQuestion});
+  }
+
   void closingWithUnsavedChanges() {
     auto w = Start();
     w->MarkModified();
@@ -732,6 +755,22 @@ class TfrmMainTest : public QObject {
     auto again = Start();
     QVERIFY(again->NewFile());
     QVERIFY(messages_->shown.empty());
+  }
+
+  void lastFileThatDoesNotLoadIsReported() {
+    const QString file = Path("broken.xml");
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write("<?xml version = \"1.0\"?><Sota-list><PlayerName>x</PlayerName>");
+    out.close();
+    hexoria::WriteIniValue(Path("options.ini").toStdString(), "General", "LastFile", file.toStdString());
+    auto w = Start();
+    QCOMPARE(messages_->shown.size(), size_t(1));
+    QVERIFY(messages_->shown[0].text.contains(QStringLiteral("broken.xml")));
+    QVERIFY(w->NewFile());
+    QCOMPARE(w->Document().Count(), size_t(hexoria::kDocumentCells));
+    QCOMPARE(Panel0(*w), QStringLiteral(" новый файл"));
+    QVERIFY(AllDrawnPlain(*w));
   }
 };
 
