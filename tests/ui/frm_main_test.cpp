@@ -324,15 +324,50 @@ class TfrmMainTest : public QObject {
 
   void editorServicesRedrawByKey() {
     auto w = Start();
+    HoneycombField* central = w->Field(3);
+    QTest::mouseClick(central, Qt::LeftButton, {}, Centre(central, 5));
     w->Document().CellByKey("3_2")->TypeR = 2;
     w->DrawCellPicture(QStringLiteral("3_2"), 2, 3);
-    QCOMPARE(w->Field(3)->CellAt(1).picture, CellTemplate(2));
+    QCOMPARE(central->CellAt(1).picture, CellTemplate(2));
+    // lighting a cell by key moves the page's selection there, and lights it once only
     w->HighlightCell(QStringLiteral("3_2"), 2, true);
-    QCOMPARE(w->Field(3)->CellAt(1).picture, Lit(2, 2, false));
+    w->HighlightCell(QStringLiteral("3_2"), 2, true);
+    QCOMPARE(central->CellAt(1).picture, Lit(2, 2, false));
+    QCOMPARE(central->CellAt(5).picture, CellTemplate(6));
     QCOMPARE(w->SelectedImage(3), 1);
+    // redrawing the selected cell drops its highlight and the selection with it
+    w->DrawCellPicture(QStringLiteral("3_2"), 2, 3);
+    QCOMPARE(w->SelectedImage(3), -1);
+    w->HighlightCell(QStringLiteral("3_2"), 2, false);
+    QCOMPARE(central->CellAt(1).picture, CellTemplate(2));
     w->DrawCellPicture(QStringLiteral("9_9"), 2, 3);  // no such picture: nothing happens
+    w->HighlightCell(QStringLiteral("x"), 2, true);
+    QVERIFY(!w->Modified());
     w->MarkModified();
     QVERIFY(w->Modified());
+  }
+
+  void editedCellIsRedrawnAndStaysSelected() {
+    auto w = Start();
+    HoneycombField* home = w->Field(1);
+    QTest::mouseClick(home, Qt::LeftButton, {}, Centre(home, 50));
+    QString seen;
+    QTimer::singleShot(0, [&seen] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      seen = QString::fromLatin1(dialog->metaObject()->className());
+      if (auto* option = dialog->findChild<QAbstractButton*>(QStringLiteral("rad1"))) option->click();
+      if (auto* ok = dialog->findChild<QAbstractButton*>(QStringLiteral("cmdOK"))) ok->click();
+      if (dialog->isVisible()) dialog->reject();
+    });
+    QTest::mouseDClick(home, Qt::LeftButton, {}, Centre(home, 50));
+    QCOMPARE(seen, QStringLiteral("hexoria::TfrmEditSota"));
+    QCOMPARE(w->Document().CellByKey("1_51")->TypeR, 1);
+    QVERIFY(w->Modified());
+    QCOMPARE(home->CellAt(50).picture, Lit(1, 1, false));
+    // the next click elsewhere darkens it back to the plain caderium picture
+    QTest::mouseClick(home, Qt::LeftButton, {}, Centre(home, 60));
+    QCOMPARE(home->CellAt(50).picture, CellTemplate(1));
   }
 
   void viewByGeography() {

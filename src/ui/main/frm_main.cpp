@@ -533,16 +533,35 @@ void TfrmMain::HighlightCell(HoneycombField* groupBox, int index, int typeR, boo
 void TfrmMain::DrawCellPicture(const QString& key, int typeR, int typeZ) {
   HoneycombField* field = Field(FieldOfKey(key));
   if (field == nullptr) return;
-  DrawCellPicture(field, field->IndexOf(FindCellImage(field, key)), typeR, typeZ);
+  const int index = field->IndexOf(FindCellImage(field, key));
+  if (index < 0) return;
+  DrawCellPicture(field, index, typeR, typeZ);
+  // the fresh copy carries no highlight, so it is no longer the lit selection of its page
+  int& selected = selected_[static_cast<size_t>(field->Field() - 1)];
+  if (selected == index) selected = -1;
 }
 
 void TfrmMain::HighlightCell(const QString& key, int typeR, bool on) {
   HoneycombField* field = Field(FieldOfKey(key));
   if (field == nullptr) return;
   const int index = field->IndexOf(FindCellImage(field, key));
-  HighlightCell(field, index, typeR, on);
-  // a cell an editing window keeps highlighted is its page's selection from now on
-  if (index >= 0 && on) selected_[static_cast<size_t>(field->Field() - 1)] = index;
+  if (index < 0) return;
+  // other windows light the cell they changed; it becomes its page's one selection, so a picture is
+  // never lit twice or darkened without having been lit
+  int& selected = selected_[static_cast<size_t>(field->Field() - 1)];
+  if (!on) {
+    if (selected != index) return;
+    HighlightCell(field, index, typeR, false);
+    selected = -1;
+    return;
+  }
+  if (selected == index) return;
+  if (selected >= 0) {
+    const TSotaCollectionItem* old = doc_.CellByKey(Std(field->CellAt(selected).name.mid(3)));
+    HighlightCell(field, selected, old != nullptr ? old->TypeR : purpose::NotSet, false);
+  }
+  HighlightCell(field, index, typeR, true);
+  selected = index;
 }
 
 void TfrmMain::RefreshFillLabel(const QString&) {
