@@ -1,7 +1,51 @@
 #include "cli/file_commands.h"
 
+#include <exception>
+#include <ostream>
+
+#include "cli/document_json.h"
+#include "persistence/document_file.h"
+
 namespace hexoria::cli {
 
-int RunFileCommand(const std::vector<std::string>&, std::ostream&, std::ostream&) { return -1; }
+namespace {
+
+void Print(std::ostream& out, const Json& j) { out << j.dump(1) << "\n"; }
+
+// A document as the planner opens it: a new document refilled from the file and upgraded.
+bool Load(const std::string& path, TSotaCollection& doc) {
+  doc.NewDocument();
+  return LoadDocumentFile(path, doc);
+}
+
+}  // namespace
+
+int RunFileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return -1;
+  const std::string& command = args[0];
+  const bool known = (args.size() == 2 && (command == "new" || command == "show" || command == "stats")) ||
+                     (args.size() == 3 && command == "convert");
+  if (!known) return -1;
+  try {
+    TSotaCollection doc;
+    if (command == "new") {
+      doc.NewDocument();
+      SaveDocumentFile(doc, args[1]);
+    } else if (command == "show") {
+      const bool upgraded = Load(args[1], doc);
+      Print(out, DocumentJson(doc, upgraded));
+    } else if (command == "stats") {
+      Load(args[1], doc);
+      Print(out, StatsJson(doc));
+    } else {
+      Load(args[1], doc);
+      SaveDocumentFile(doc, args[2]);
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    err << e.what() << "\n";
+    return 1;
+  }
+}
 
 }  // namespace hexoria::cli

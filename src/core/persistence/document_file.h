@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "document/sota_collection.h"
 #include "persistence/xml_exception.h"
@@ -8,7 +9,8 @@
 namespace hexoria {
 
 // Reads `path` into a copy of `doc` (so properties the file lacks keep doc's values), upgrades the
-// copy, checks its structure and only then swaps it into `doc`. Returns true when the upgrade ran.
+// copy, checks its structure and only then swaps it into `doc`. Returns true when the upgrade ran
+// (or a repair of CheckDocumentStructure changed the document): the window then marks it modified.
 // On any failure throws EXMLException whose what() is the message for the user; `doc` is then
 // unchanged.
 bool LoadDocumentFile(const std::string& path, TSotaCollection& doc);
@@ -17,5 +19,15 @@ bool LoadDocumentFile(const std::string& path, TSotaCollection& doc);
 // byte was written, flushed and synced. Throws EXMLException naming the file on failure; the old
 // file stays.
 void SaveDocumentFile(const TSotaCollection& doc, const std::string& path);
+
+// LoadDocumentFile on a text already read; `fileName` names the file in messages. The text ends
+// at its first NUL byte.
+bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaCollection& doc);
+
+// Checks that a document has the full structure (4620 cells with their keys in order, arrays of
+// the documented shapes). Repairs what can be repaired without losing anything (a current
+// settlement or settlement count out of range, an archive count that disagrees with the archive)
+// and returns true when it did; throws EXMLException naming `fileName` otherwise.
+bool CheckDocumentStructure(TSotaCollection& doc, const std::string& fileName);
 
 }  // namespace hexoria

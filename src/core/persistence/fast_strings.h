@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace hexoria {
+
+// Positions are 1-based, as everywhere in the XML reader; 0 means "not found".
+
+// First occurrence of `pattern` beginning at or after `start` (Boyer–Moore–Horspool, comparing
+// from the end of the pattern backwards). 0 when the pattern is empty, longer than the text, or absent.
+size_t SearchForward(std::string_view text, std::string_view pattern, size_t start);
+
+// Last occurrence of `pattern` beginning at or before `start`. When `start` is 0, or an occurrence
+// there would run past the end of the text, the search begins at length − pattern length + 1.
+size_t SearchBackward(std::string_view text, std::string_view pattern, size_t start);
+
+// Base64 with the alphabet A-Z a-z 0-9 + /, the last group filled up with "=", no line breaks.
+std::string Base64Encode(std::string_view bytes);
+// Decodes four characters at a time; characters outside the alphabet are a conversion error.
+std::string Base64Decode(std::string_view text);
+
+}  // namespace hexoria
