@@ -165,6 +165,14 @@ bool WriteAll(std::FILE* f, const std::string& data) {
 bool ReplaceFile(const std::string& path, const std::string& data) {
   namespace fs = std::filesystem;
   fs::path target(path);
+  // A settings file that is a link (kept with the user's other configuration) stays a link: the
+  // file it points to is the one replaced.
+  std::error_code linkEc;
+  if (fs::is_symlink(target, linkEc)) {
+    fs::path resolved = fs::weakly_canonical(target, linkEc);
+    if (linkEc) return false;
+    target = resolved;
+  }
   fs::path folder = target.parent_path();
   std::random_device rd;
   std::string tempName = target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u);
@@ -185,7 +193,7 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
   }
   std::error_code ec;
   if (!fs::exists(target, ec)) return false;
-  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  std::FILE* f = std::fopen(target.c_str(), "r+b");
   if (!f) return false;
   bool ok = WriteAll(f, data);
   ok = ok && ::ftruncate(::fileno(f), static_cast<off_t>(data.size())) == 0 && ::fsync(::fileno(f)) == 0;

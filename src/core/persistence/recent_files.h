@@ -6,7 +6,8 @@
 
 namespace hexoria {
 
-// The separator of folders in the paths the menu shows.
+// The separator of folders in the paths the menu shows. Paths are passed in the system's native form
+// (QDir::toNativeSeparators on the window side).
 #ifdef _WIN32
 inline constexpr char kPathSeparator = '\\';
 #else

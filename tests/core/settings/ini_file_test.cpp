@@ -101,6 +101,14 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLineAndReplacesInPlace) {
             "k=v\r\n");
 }
 
+TEST_F(IniFileTest, LinkedFileStaysALink) {
+  WriteText(dir.File("real.ini"), "[S]\nk=1\n");
+  std::filesystem::create_symlink(dir.File("real.ini"), ini);
+  ASSERT_TRUE(WriteIniValue(ini, "S", "k", "2"));
+  EXPECT_TRUE(std::filesystem::is_symlink(ini));
+  EXPECT_EQ(ReadText(dir.File("real.ini")), "[S]\nk=2\n");
+}
+
 TEST_F(IniFileTest, ValuesRoundTrip) {
   for (const std::string value : {"", "  padded  ", "\"quoted\"", "'single'", "a=b;c", "Ёжик в тумане", "True"}) {
     ASSERT_TRUE(WriteIniValue(ini, "S", "k", value)) << value;
