@@ -1,9 +1,11 @@
-#include "calculators/unit_count_fields.h"
+#include "calculators/calculator_controls.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "document/army_units.h"
@@ -12,6 +14,24 @@ namespace hexoria {
 
 void AcceptDigitsOnly(QLineEdit* field) {
   field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+}
+
+QPushButton* NamedButton(QWidget* parent, const QString& caption, const QString& name) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+QLineEdit* ResultField(QWidget* parent, const QString& name) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setReadOnly(true);
+  field->setAlignment(Qt::AlignRight);
+  return field;
+}
+
+void UnitCountFields::AddGroupsTo(QBoxLayout* layout) const {
+  for (QGroupBox* group : groups_) layout->addWidget(group, 0, Qt::AlignTop);
 }
 
 void UnitCountFields::Build(QWidget* parent, bool withTransports) {

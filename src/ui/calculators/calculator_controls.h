@@ -5,8 +5,10 @@
 
 #include "calculators/unit_counts.h"
 
+class QBoxLayout;
 class QGroupBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace hexoria {
@@ -18,6 +20,8 @@ class UnitCountFields {
  public:
   // Builds the three race groups "GroupBox1" .. "GroupBox3" as children of `parent`.
   void Build(QWidget* parent, bool withTransports);
+  // The three groups side by side, tops aligned.
+  void AddGroupsTo(QBoxLayout* layout) const;
   QGroupBox* Group(int race) const { return groups_[race - 1]; }
   // Counts of the fields: empty or invalid texts count 0.
   UnitCounts Counts() const;
@@ -30,5 +34,10 @@ class UnitCountFields {
 
 // Lets a field take digits only: typed or pasted, every other character is refused.
 void AcceptDigitsOnly(QLineEdit* field);
+
+// A push button with its caption and component name.
+QPushButton* NamedButton(QWidget* parent, const QString& caption, const QString& name);
+// A read-only, right-aligned result field with its component name.
+QLineEdit* ResultField(QWidget* parent, const QString& name);
 
 }  // namespace hexoria

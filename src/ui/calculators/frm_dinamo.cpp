@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "calculators/calculator_controls.h"
 #include "widgets/option_button.h"
 #include "widgets/orma_prop_storage.h"
 
@@ -98,8 +99,7 @@ TfrmDinamo::TfrmDinamo(QWidget* parent) : QDialog(parent) {
   main->addLayout(slotGrid);
 
   auto* buttons = new QHBoxLayout;
-  cmdOK = new QPushButton(QStringLiteral("Рассчитать"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK = NamedButton(this, QStringLiteral("Рассчитать"), QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
   cmdLeft = new QToolButton(this);
   cmdLeft->setObjectName(QStringLiteral("cmdLeft"));
@@ -109,10 +109,8 @@ TfrmDinamo::TfrmDinamo(QWidget* parent) : QDialog(parent) {
   cmdRight->setObjectName(QStringLiteral("cmdRight"));
   cmdRight->setArrowType(Qt::RightArrow);
   cmdRight->setToolTip(QStringLiteral("На раунд позже"));
-  cmdClear = new QPushButton(QStringLiteral("Очистить форму"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdCancel = new QPushButton(QStringLiteral("Закрыть"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdClear = NamedButton(this, QStringLiteral("Очистить форму"), QStringLiteral("cmdClear"));
+  cmdCancel = NamedButton(this, QStringLiteral("Закрыть"), QStringLiteral("cmdCancel"));
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdLeft);
   buttons->addWidget(cmdRight);

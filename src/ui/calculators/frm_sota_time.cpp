@@ -11,6 +11,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "calculators/calculator_controls.h"
 #include "calculators/travel_time.h"
 #include "calculators/unit_counts.h"
 #include "widgets/message_service.h"
@@ -33,11 +34,8 @@ QComboBox* ComplexField(QWidget* parent, const QString& name) {
   return field;
 }
 
-QLineEdit* ResultField(QWidget* parent, const QString& name) {
-  auto* field = new QLineEdit(parent);
-  field->setObjectName(name);
-  field->setReadOnly(true);
-  field->setAlignment(Qt::AlignRight);
+QLineEdit* HourField(QWidget* parent, const QString& name) {
+  QLineEdit* field = ResultField(parent, name);
   field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12);
   return field;
 }
@@ -88,9 +86,9 @@ TfrmSotaTime::TfrmSotaTime(TSotaCollection& doc, QWidget* parent) : QDialog(pare
   flight->setObjectName(QStringLiteral("TabSheet1"));
   auto* flightRow = new QHBoxLayout(flight);
   flightRow->addWidget(new QLabel(QStringLiteral("Расчетное время"), flight));
-  txtTime1 = ResultField(flight, QStringLiteral("txtTime1"));
-  txtTime2 = ResultField(flight, QStringLiteral("txtTime2"));
-  txtTime3 = ResultField(flight, QStringLiteral("txtTime3"));
+  txtTime1 = HourField(flight, QStringLiteral("txtTime1"));
+  txtTime2 = HourField(flight, QStringLiteral("txtTime2"));
+  txtTime3 = HourField(flight, QStringLiteral("txtTime3"));
   const QString units[] = {QStringLiteral("ч."), QStringLiteral("мин."), QStringLiteral("с.")};
   QLineEdit* parts[] = {txtTime1, txtTime2, txtTime3};
   for (int i = 0; i < 3; ++i) {
@@ -115,11 +113,9 @@ TfrmSotaTime::TfrmSotaTime(TSotaCollection& doc, QWidget* parent) : QDialog(pare
   main->addWidget(pages_);
 
   auto* buttons = new QHBoxLayout;
-  cmdOK = new QPushButton(QStringLiteral("Рассчитать"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK = NamedButton(this, QStringLiteral("Рассчитать"), QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("Закрыть"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel = NamedButton(this, QStringLiteral("Закрыть"), QStringLiteral("cmdCancel"));
   buttons->addStretch();
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdCancel);

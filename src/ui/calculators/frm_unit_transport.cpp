@@ -29,7 +29,7 @@ TfrmUnitTransport::TfrmUnitTransport(QWidget* parent) : QDialog(parent) {
   auto* main = new QVBoxLayout(this);
   auto* races = new QHBoxLayout;
   fields_.Build(this, false);
-  for (int race = 1; race <= kRaces; ++race) races->addWidget(fields_.Group(race), 0, Qt::AlignTop);
+  fields_.AddGroupsTo(races);
   main->addLayout(races);
 
   auto* bottom = new QHBoxLayout;
@@ -38,10 +38,7 @@ TfrmUnitTransport::TfrmUnitTransport(QWidget* parent) : QDialog(parent) {
   auto* grid = new QGridLayout(groupBox4);
   for (int t = 0; t < kTransportUnits; ++t) {
     const TransportCargo& kind = Transports()[t];
-    auto* field = new QLineEdit(groupBox4);
-    field->setObjectName(QString::fromLatin1(kResultNames[t]));
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignRight);
+    auto* field = ResultField(groupBox4, QString::fromLatin1(kResultNames[t]));
     const int row = kind.race - 1, column = kind.unit == 6 ? 0 : 2;
     grid->addWidget(new QLabel(QString::fromStdString(UnitName(kind.race, kind.unit)), groupBox4), row, column);
     grid->addWidget(field, row, column + 1);
@@ -53,13 +50,10 @@ TfrmUnitTransport::TfrmUnitTransport(QWidget* parent) : QDialog(parent) {
   bottom->addWidget(groupBox4);
 
   auto* buttons = new QVBoxLayout;
-  cmdOK = new QPushButton(QStringLiteral("Рассчитать"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK = NamedButton(this, QStringLiteral("Рассчитать"), QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  cmdClear = new QPushButton(QStringLiteral("Очистить форму"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdCancel = new QPushButton(QStringLiteral("Закрыть"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdClear = NamedButton(this, QStringLiteral("Очистить форму"), QStringLiteral("cmdClear"));
+  cmdCancel = NamedButton(this, QStringLiteral("Закрыть"), QStringLiteral("cmdCancel"));
   buttons->addStretch();
   buttons->addWidget(cmdOK);
   buttons->addWidget(cmdClear);

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <array>
 
-#include "calculators/unit_count_fields.h"
+#include "calculators/calculator_controls.h"
 #include "document/army_units.h"
 
 class QLabel;

@@ -22,10 +22,7 @@ constexpr int kSeparatorCount = 3;
 
 // A read-only result field with a caption beside it, on row `row` of `grid`.
 QLineEdit* AddResultRow(QGroupBox* group, QGridLayout* grid, int row, const QString& caption, const QString& name) {
-  auto* field = new QLineEdit(group);
-  field->setObjectName(name);
-  field->setReadOnly(true);
-  field->setAlignment(Qt::AlignRight);
+  auto* field = ResultField(group, name);
   grid->addWidget(new QLabel(caption, group), row, 0);
   grid->addWidget(field, row, 1);
   return field;
@@ -45,7 +42,7 @@ TfrmUnitsCost::TfrmUnitsCost(QWidget* parent) : QDialog(parent) {
   auto* main = new QVBoxLayout(this);
   auto* races = new QHBoxLayout;
   fields_.Build(this, true);
-  for (int race = 1; race <= kRaces; ++race) races->addWidget(fields_.Group(race), 0, Qt::AlignTop);
+  fields_.AddGroupsTo(races);
   main->addLayout(races);
 
   // Result rows in the order of the resource codes; the totals keep prodium before food.
@@ -86,13 +83,10 @@ TfrmUnitsCost::TfrmUnitsCost(QWidget* parent) : QDialog(parent) {
   options->addWidget(chkTriada);
   options->addWidget(txtTriada);
   options->addStretch();
-  cmdOK = new QPushButton(QStringLiteral("Рассчитать"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK = NamedButton(this, QStringLiteral("Рассчитать"), QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
-  cmdClear = new QPushButton(QStringLiteral("Очистить форму"), this);
-  cmdClear->setObjectName(QStringLiteral("cmdClear"));
-  cmdCancel = new QPushButton(QStringLiteral("Закрыть"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdClear = NamedButton(this, QStringLiteral("Очистить форму"), QStringLiteral("cmdClear"));
+  cmdCancel = NamedButton(this, QStringLiteral("Закрыть"), QStringLiteral("cmdCancel"));
   options->addWidget(cmdOK);
   options->addWidget(cmdClear);
   options->addWidget(cmdCancel);

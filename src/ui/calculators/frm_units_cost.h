@@ -4,7 +4,7 @@
 #include <array>
 
 #include "calculators/army_cost.h"
-#include "calculators/unit_count_fields.h"
+#include "calculators/calculator_controls.h"
 
 class QCheckBox;
 class QComboBox;
