@@ -322,6 +322,27 @@ class TfrmMainTest : public QObject {
     QVERIFY(opened.isEmpty());
   }
 
+  void calculatorsOpenModally_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("travel time") << "cmdTime" << "hexoria::TfrmSotaTime";
+    QTest::newRow("army cost") << "cmdViewUnitCost" << "hexoria::TfrmUnitsCost";
+    QTest::newRow("transport") << "cmdUnitTransoprt" << "hexoria::TfrmUnitTransport";
+    QTest::newRow("route laying") << "cmdDinamo" << "hexoria::TfrmDinamo";
+  }
+
+  void calculatorsOpenModally() {
+    QFETCH(QString, command);
+    QFETCH(QString, window);
+    auto w = Start();
+    QString opened;
+    RejectNextDialog(&opened);
+    Act(*w, command.toLatin1().constData())->trigger();
+    QCOMPARE(opened, window);
+    QVERIFY(!w->Modified());
+    QVERIFY(w->findChildren<QDialog*>().isEmpty());  // destroyed when closed
+  }
+
   void editorServicesRedrawByKey() {
     auto w = Start();
     HoneycombField* central = w->Field(3);

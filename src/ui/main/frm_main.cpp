@@ -23,6 +23,10 @@
 #include <algorithm>
 
 #include "artwork/cell_templates.h"
+#include "calculators/frm_dinamo.h"
+#include "calculators/frm_sota_time.h"
+#include "calculators/frm_unit_transport.h"
+#include "calculators/frm_units_cost.h"
 #include "editing/frm_edit_sota.h"
 #include "main/honeycomb_field.h"
 #include "main/settlement_tabs.h"
@@ -184,10 +188,15 @@ void TfrmMain::CreateActions() {
   Command("cmdAutoSet", QStringLiteral("Режим быстрого заполнения"), false, true);
   Command("cmdFillLabel1", QStringLiteral("Показать заполненость"), false, true);
 
-  Command("cmdTime", QStringLiteral("Путь до соты"), false);
-  Command("cmdViewUnitCost", QStringLiteral("Стоимость армии"), false);
-  Command("cmdUnitTransoprt", QStringLiteral("Расчет транспорта"), false);
-  Command("cmdDinamo", QStringLiteral("Динамическая прокладка"), false);
+  // the calculators are created when chosen, shown modally and destroyed when closed
+  a = Command("cmdTime", QStringLiteral("Путь до соты"));
+  connect(a, &QAction::triggered, this, [this] { TfrmSotaTime(doc_, this).exec(); });
+  a = Command("cmdViewUnitCost", QStringLiteral("Стоимость армии"));
+  connect(a, &QAction::triggered, this, [this] { TfrmUnitsCost(this).exec(); });
+  a = Command("cmdUnitTransoprt", QStringLiteral("Расчет транспорта"));
+  connect(a, &QAction::triggered, this, [this] { TfrmUnitTransport(this).exec(); });
+  a = Command("cmdDinamo", QStringLiteral("Динамическая прокладка"));
+  connect(a, &QAction::triggered, this, [this] { TfrmDinamo(this).exec(); });
   Command("cmdNauka", QStringLiteral("Общий альянсовый бонус"), false);
   Command("cmdSpisokArt", QStringLiteral("Архив артефактов"), false);
 
