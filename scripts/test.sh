@@ -8,6 +8,5 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXORIA_SANITIZE=ON
 cmake --build "$build"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
-if [ -x "$build/tests/fuzz/fuzz_read_document" ]; then
-  bash scripts/fuzz-replay.sh "$build"
-fi
+# The document reader's fuzz target (clang, its own build folder): replay the corpus, then a short run.
+bash scripts/fuzz-replay.sh
