@@ -182,11 +182,31 @@ class TfrmMainTest : public QObject {
     QTest::addColumn<QString>("productType");
     QTest::addColumn<QString>("productVersion");
     QTest::addColumn<QString>("text");
-    QTest::newRow("windows 10") << "winnt" << "10.0.19045" << "windows" << "10" << "Windows v10.0";
-    QTest::newRow("windows 7") << "winnt" << "6.1.7601" << "windows" << "7" << "Windows v6.1";
-    QTest::newRow("debian") << "linux" << "6.1.0-18-amd64" << "debian" << "12" << "Linux v6.1";
-    QTest::newRow("macos") << "darwin" << "23.1.0" << "macos" << "14.1.2" << "macOS v14.1";
-    QTest::newRow("unknown") << "" << "" << "" << "" << " v0.0";
+    QTest::newRow("windows 10") << "winnt"
+                                << "10.0.19045"
+                                << "windows"
+                                << "10"
+                                << "Windows v10.0";
+    QTest::newRow("windows 7") << "winnt"
+                               << "6.1.7601"
+                               << "windows"
+                               << "7"
+                               << "Windows v6.1";
+    QTest::newRow("debian") << "linux"
+                            << "6.1.0-18-amd64"
+                            << "debian"
+                            << "12"
+                            << "Linux v6.1";
+    QTest::newRow("macos") << "darwin"
+                           << "23.1.0"
+                           << "macos"
+                           << "14.1.2"
+                           << "macOS v14.1";
+    QTest::newRow("unknown") << ""
+                             << ""
+                             << ""
+                             << ""
+                             << " v0.0";
   }
 
   void systemVersionText() {
@@ -234,8 +254,8 @@ class TfrmMainTest : public QObject {
     QFETCH(QColor, fill);
     const QImage& image = CellTemplate(id);
     QCOMPARE(image.size(), QSize(51, height));
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);             // transparent corner
-    QCOMPARE(image.pixel(25, 0), qRgb(0, 0, 0));        // pointed top, black outline
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);       // transparent corner
+    QCOMPARE(image.pixel(25, 0), qRgb(0, 0, 0));  // pointed top, black outline
     QCOMPARE(image.pixel(25, height - 1), qRgb(0, 0, 0));
     QCOMPARE(image.pixel(0, height / 2), qRgb(0, 0, 0));
     if (fill.isValid()) QCOMPARE(image.pixel(3, 12), fill.rgb());
@@ -325,10 +345,14 @@ class TfrmMainTest : public QObject {
   void calculatorsOpenModally_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
-    QTest::newRow("travel time") << "cmdTime" << "hexoria::TfrmSotaTime";
-    QTest::newRow("army cost") << "cmdViewUnitCost" << "hexoria::TfrmUnitsCost";
-    QTest::newRow("transport") << "cmdUnitTransoprt" << "hexoria::TfrmUnitTransport";
-    QTest::newRow("route laying") << "cmdDinamo" << "hexoria::TfrmDinamo";
+    QTest::newRow("travel time") << "cmdTime"
+                                 << "hexoria::TfrmSotaTime";
+    QTest::newRow("army cost") << "cmdViewUnitCost"
+                               << "hexoria::TfrmUnitsCost";
+    QTest::newRow("transport") << "cmdUnitTransoprt"
+                               << "hexoria::TfrmUnitTransport";
+    QTest::newRow("route laying") << "cmdDinamo"
+                                  << "hexoria::TfrmDinamo";
   }
 
   void calculatorsOpenModally() {
@@ -475,9 +499,9 @@ class TfrmMainTest : public QObject {
       Act(*w, "cmdView2")->trigger();
       QVERIFY(w->close());
     }
-    QCOMPARE(QString::fromStdString(hexoria::ReadIniValue(Path("pos.ini").toStdString(), "FMain",
-                                                          "cmdViewNetral_Down", "")),
-             QStringLiteral("True"));
+    QCOMPARE(
+        QString::fromStdString(hexoria::ReadIniValue(Path("pos.ini").toStdString(), "FMain", "cmdViewNetral_Down", "")),
+        QStringLiteral("True"));
     auto w = Start();
     QVERIFY(!Pages(*w)->isTabVisible(1));
     QVERIFY(Pages(*w)->isTabVisible(0));
@@ -506,8 +530,8 @@ class TfrmMainTest : public QObject {
     const std::string posMenu = Path("posmenu.ini").toStdString();
     QCOMPARE(hexoria::ReadIniValue(posMenu, "Version", "VersionFile", ""), std::string("1.18"));
     if (version.isEmpty())
-      QFile::remove(Path("posmenu.ini")), hexoria::WriteIniValue(posMenu, "Layout", "State",
-                                                                 "AAAA/wAAAAD9AAAAAAAAA3MAAAAAAAAABAAAAAQ=");
+      QFile::remove(Path("posmenu.ini")),
+          hexoria::WriteIniValue(posMenu, "Layout", "State", "AAAA/wAAAAD9AAAAAAAAA3MAAAAAAAAABAAAAAQ=");
     else
       hexoria::WriteIniValue(posMenu, "Version", "VersionFile", version.toStdString());
     auto w = Start();
@@ -732,8 +756,8 @@ class TfrmMainTest : public QObject {
     auto w = Start();
     const QString missing = Path("gone.xml");
     w->OpenRecentFile(missing);
-    QCOMPARE(ShownTexts(), QStringList{QStringLiteral("Файл ") + QDir::toNativeSeparators(missing) +
-                                       QStringLiteral(" не найден")});
+    QCOMPARE(ShownTexts(),
+             QStringList{QStringLiteral("Файл ") + QDir::toNativeSeparators(missing) + QStringLiteral(" не найден")});
     QCOMPARE(messages_->shown[0].caption, QStringLiteral("Ошибка"));
     QVERIFY(w->NewFile());
     // unsaved changes: its own question; Cancel stops

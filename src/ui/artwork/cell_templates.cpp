@@ -56,8 +56,14 @@ void PixelLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
     if (InsideCellHexagon(x0, y0, image.height())) image.setPixel(x0, y0, colour);
     if (x0 == x1 && y0 == y1) break;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
@@ -71,22 +77,22 @@ void SetUpPainter(QPainter& p, QRgb colour) {
 }
 
 void DrawBuilders(QPainter& p) {  // a hammer
-  p.drawRect(19, 7, 14, 4);          // head
-  p.drawRect(17, 8, 2, 2);           // claw
-  p.drawRect(24, 11, 3, 9);          // handle
+  p.drawRect(19, 7, 14, 4);       // head
+  p.drawRect(17, 8, 2, 2);        // claw
+  p.drawRect(24, 11, 3, 9);       // handle
 }
 
 void DrawScientists(QPainter& p) {  // a flask
-  p.drawRect(23, 5, 5, 6);  // neck
-  p.drawRect(21, 5, 9, 1);  // rim
+  p.drawRect(23, 5, 5, 6);          // neck
+  p.drawRect(21, 5, 9, 1);          // rim
   QPolygon body;
   body << QPoint(23, 11) << QPoint(27, 11) << QPoint(33, 20) << QPoint(17, 20);
   p.drawPolygon(body);
 }
 
 void DrawArchaeologists(QPainter& p) {  // a spade
-  p.drawRect(24, 4, 3, 10);   // shaft
-  p.drawRect(21, 4, 9, 2);    // grip
+  p.drawRect(24, 4, 3, 10);             // shaft
+  p.drawRect(21, 4, 9, 2);              // grip
   QPolygon blade;
   blade << QPoint(20, 13) << QPoint(30, 13) << QPoint(30, 18) << QPoint(25, 22) << QPoint(20, 18);
   p.drawPolygon(blade);
@@ -107,7 +113,7 @@ void DrawMilitary(QImage& image, QRgb c) {  // two crossed swords
 QImage PurposeTemplate(int id) {
   const int h = cell_template::PurposeHeight;
   const QRgb white = Rgb(255, 255, 255);
-  static const std::array<QRgb, 6> flat = {Rgb(235, 200, 134), Rgb(96, 148, 223), Rgb(186, 185, 155),
+  static const std::array<QRgb, 6> flat = {Rgb(235, 200, 134), Rgb(96, 148, 223),  Rgb(186, 185, 155),
                                            Rgb(173, 219, 191), Rgb(176, 183, 106), Rgb(234, 234, 234)};
   if (id >= 1 && id <= 6) {
     QImage image = BlankHexagon(h, white, flat[id - 1]);
@@ -121,10 +127,22 @@ QImage PurposeTemplate(int id) {
   QImage image = BlankHexagon(h, corner, cell_template::DarkBackground);
   QPainter p(&image);
   switch (id) {
-    case 7: SetUpPainter(p, Rgb(100, 255, 100)); DrawBuilders(p); break;
-    case 8: SetUpPainter(p, Rgb(100, 150, 255)); DrawScientists(p); break;
-    case 9: SetUpPainter(p, Rgb(255, 255, 100)); DrawArchaeologists(p); break;
-    case 10: p.end(); DrawMilitary(image, Rgb(255, 100, 100)); break;
+    case 7:
+      SetUpPainter(p, Rgb(100, 255, 100));
+      DrawBuilders(p);
+      break;
+    case 8:
+      SetUpPainter(p, Rgb(100, 150, 255));
+      DrawScientists(p);
+      break;
+    case 9:
+      SetUpPainter(p, Rgb(255, 255, 100));
+      DrawArchaeologists(p);
+      break;
+    case 10:
+      p.end();
+      DrawMilitary(image, Rgb(255, 100, 100));
+      break;
     case 11: {
       SetUpPainter(p, white);
       QFont font(QStringLiteral("DejaVu Sans"));
@@ -136,7 +154,8 @@ QImage PurposeTemplate(int id) {
       p.drawText(QRect(0, 0, Width, h), Qt::AlignCenter, QStringLiteral("Unique"));
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (p.isActive()) p.end();
   return Finish(image, corner);
@@ -158,7 +177,9 @@ QRgb Shade(int r, int g, int b, int delta) { return Rgb(Clamp(r + delta), Clamp(
 QImage GeographyTemplate(int id) {
   const int h = cell_template::GeographyHeight;
   const QRgb white = Rgb(255, 255, 255);
-  struct Base { int r, g, b; };
+  struct Base {
+    int r, g, b;
+  };
   static const std::array<Base, 5> bases = {Base{78, 106, 153}, Base{119, 105, 102}, Base{164, 156, 145},
                                             Base{175, 139, 87}, Base{87, 114, 43}};
   const Base base = bases[id - cell_template::FirstGeography];

@@ -15,8 +15,8 @@ constexpr int GeographyHeight = 27;
 constexpr int FirstGeography = 111;
 constexpr int LastGeography = 115;
 // Background of the building, military and unique pictures and its highlighted form.
-constexpr QRgb DarkBackground = 0xFF424939;       // (66, 73, 57)
-constexpr QRgb DarkBackgroundLit = 0xFF565D4D;    // (86, 93, 77)
+constexpr QRgb DarkBackground = 0xFF424939;     // (66, 73, 57)
+constexpr QRgb DarkBackgroundLit = 0xFF565D4D;  // (86, 93, 77)
 }  // namespace cell_template
 
 // The template picture `id` (1 .. 11, 111 .. 115) in Format_ARGB32; a null image for other ids.

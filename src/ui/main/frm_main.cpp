@@ -115,8 +115,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   if (storage_ != nullptr) storage_->Restore();
 
   const QFontMetrics menuFont(menuBar()->font());
-  history_ = std::make_unique<RecentFiles>(
-      Std(optionsIni_), [menuFont](const std::string& text) { return menuFont.horizontalAdvance(QString::fromStdString(text)); });
+  history_ = std::make_unique<RecentFiles>(Std(optionsIni_), [menuFont](const std::string& text) {
+    return menuFont.horizontalAdvance(QString::fromStdString(text));
+  });
 
   doc_.NewDocument();
   newFile_ = true;
@@ -353,10 +354,9 @@ void TfrmMain::CreateCentral() {
   lblSotaName_ = ValueLabel("lblSotaName", central);
   lblAdress_ = ValueLabel("lblAdress", central);
   lblWorld_ = ValueLabel("lblWorld", central);
-  panel2_ = LabelPanel("Panel2", 152, QStringLiteral("Игрок:"), lblPlayerName_, QStringLiteral("Сота:"),
-                       lblSotaName_, central);
-  panel1_ = LabelPanel("Panel1", 177, QStringLiteral("Адрес:"), lblAdress_, QStringLiteral("Мир:"), lblWorld_,
+  panel2_ = LabelPanel("Panel2", 152, QStringLiteral("Игрок:"), lblPlayerName_, QStringLiteral("Сота:"), lblSotaName_,
                        central);
+  panel1_ = LabelPanel("Panel1", 177, QStringLiteral("Адрес:"), lblAdress_, QStringLiteral("Мир:"), lblWorld_, central);
   panel2_->move(12, kPanel2Top);
   panel1_->move(12, kPanel2Top + kPanelGap);
   panel2_->raise();
@@ -380,8 +380,8 @@ void TfrmMain::CreateStatusBar() {
   }
 }
 
-QString TfrmMain::SystemVersionText(const QString& kernelType, const QString& kernelVersion,
-                                    const QString& productType, const QString& productVersion) {
+QString TfrmMain::SystemVersionText(const QString& kernelType, const QString& kernelVersion, const QString& productType,
+                                    const QString& productVersion) {
   auto majorMinor = [](const QString& version) {
     const QStringList parts = version.split(QLatin1Char('.'));
     auto number = [](const QString& part) {
@@ -466,9 +466,7 @@ void TfrmMain::FormActivate() {
   skipNextActivation_ = true;
 }
 
-bool TfrmMain::event(QEvent* event) {
-  return QMainWindow::event(event);
-}
+bool TfrmMain::event(QEvent* event) { return QMainWindow::event(event); }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
@@ -478,7 +476,8 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ParentChange:
       if (!initializing_) QTimer::singleShot(0, this, [this] { LayoutWindow(); });
       break;
-    default: break;
+    default:
+      break;
   }
   return QMainWindow::eventFilter(watched, event);
 }
@@ -513,8 +512,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   if (storage_ != nullptr) storage_->Save();
   SaveToolbarLayout();
   if (!newFile_)
-    WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key),
-                  Std(fileName_));
+    WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key), Std(fileName_));
   event->accept();
 }
 
@@ -673,9 +671,7 @@ void TfrmMain::cmdView2Click() {
 
 void TfrmMain::cmdViewNetralClick() { ApplyNeutralPage(); }
 
-void TfrmMain::ApplyNeutralPage() {
-  pageControl_->setTabVisible(1, !Act("cmdViewNetral")->isChecked());
-}
+void TfrmMain::ApplyNeutralPage() { pageControl_->setTabVisible(1, !Act("cmdViewNetral")->isChecked()); }
 
 void TfrmMain::ApplyFillDisplay() {
   // the fill display is not part of this version; its command stays disabled

@@ -90,8 +90,8 @@ class TfrmMain : public QMainWindow, public MainServices {
   // Reads "ShowDonate" and runs onDonationDue when it reads "1".
   void FormActivate();
 
-  static QString SystemVersionText(const QString& kernelType, const QString& kernelVersion,
-                                   const QString& productType, const QString& productVersion);
+  static QString SystemVersionText(const QString& kernelType, const QString& kernelVersion, const QString& productType,
+                                   const QString& productVersion);
 
  protected:
   void showEvent(QShowEvent* event) override;

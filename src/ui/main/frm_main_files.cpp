@@ -59,10 +59,9 @@ bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
       reason = QString::fromStdString(error.what());
     }
   }
-  Messages().Show(this,
-                  QStringLiteral("Ошибка открытия файла ") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") +
-                      reason,
-                  QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Error);
+  Messages().Show(
+      this, QStringLiteral("Ошибка открытия файла ") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + reason,
+      QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Error);
   return false;
 }
 
@@ -128,10 +127,9 @@ void TfrmMain::cmdSaveAsClick() {
 
 bool TfrmMain::ConfirmDiscardOrSave() {
   if (!modified_) return true;
-  const int answer = Messages().Show(this, QStringLiteral("Файл был изменен. Сохранить изменения?"),
-                                     QStringLiteral("Сохранить изменения"),
-                                     MessageService::Yes | MessageService::No | MessageService::Cancel,
-                                     MessageService::Icon::Question);
+  const int answer = Messages().Show(
+      this, QStringLiteral("Файл был изменен. Сохранить изменения?"), QStringLiteral("Сохранить изменения"),
+      MessageService::Yes | MessageService::No | MessageService::Cancel, MessageService::Icon::Question);
   if (answer == MessageService::No) return true;
   if (answer != MessageService::Yes) return false;
   // an abandoned or failed save keeps the changes and stops the command
@@ -167,8 +165,7 @@ void TfrmMain::cmdNewClick() {
 
 void TfrmMain::cmdOpenClick() {
   if (!ConfirmDiscardOrSave()) return;
-  const QString path =
-      Messages().OpenFileName(this, QStringLiteral("Открыть"), DialogFolder(), kFilter);
+  const QString path = Messages().OpenFileName(this, QStringLiteral("Открыть"), DialogFolder(), kFilter);
   if (path.isEmpty()) return;
   bool upgraded = false;
   if (!LoadFile(path, upgraded)) return;  // the previous document stays as it was
@@ -180,10 +177,9 @@ void TfrmMain::cmdOpenClick() {
 
 void TfrmMain::OpenRecentFile(const QString& path) {
   if (modified_) {
-    const int answer = Messages().Show(this, QStringLiteral("Сохранить изменение в файле"),
-                                       QStringLiteral("Сохранение"),
-                                       MessageService::Yes | MessageService::No | MessageService::Cancel,
-                                       MessageService::Icon::Question);
+    const int answer = Messages().Show(
+        this, QStringLiteral("Сохранить изменение в файле"), QStringLiteral("Сохранение"),
+        MessageService::Yes | MessageService::No | MessageService::Cancel, MessageService::Icon::Question);
     if (answer == MessageService::Cancel) return;
     if (answer == MessageService::Yes && !SaveDocument()) return;
   }

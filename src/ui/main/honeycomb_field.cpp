@@ -1,8 +1,8 @@
 #include "main/honeycomb_field.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <cstdlib>
 
 #include "document/sota_collection.h"
