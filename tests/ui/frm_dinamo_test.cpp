@@ -36,9 +36,7 @@ QStringList Expected(const QDate& date, int h, int m, int rounds) {
   return {RouteDateText(date), RouteTimeText(QTime(h, m)), QString::number(rounds)};
 }
 
-void Click(QWidget* form, const char* name) {
-  QTest::mouseClick(Find<QAbstractButton>(form, name), Qt::LeftButton);
-}
+void Click(QWidget* form, const char* name) { QTest::mouseClick(Find<QAbstractButton>(form, name), Qt::LeftButton); }
 
 void Attack(QWidget* form, const QDate& date, int h, int m, bool halfHour) {
   Find<QDateEdit>(form, "DateEdit1")->setDate(date);

@@ -91,7 +91,8 @@ class TfrmSotaTimeTest : public QObject {
     Find<QTimeEdit>(&form, "txtTimes1")->setTime(QTime(3, 0));
     Compute(&form);
     QCOMPARE(Flight(&form), flight);
-    const QTime departure = QTime(3, 0).addSecs(-(flight[0].toInt() * 3600 + flight[1].toInt() * 60 + flight[2].toInt()));
+    const QTime departure =
+        QTime(3, 0).addSecs(-(flight[0].toInt() * 3600 + flight[1].toInt() * 60 + flight[2].toInt()));
     QCOMPARE(Find<QTimeEdit>(&form, "txtTimes2")->time(), departure);
     if (flight[0] == "3") QCOMPARE(departure, QTime(23, 29, 17));
   }

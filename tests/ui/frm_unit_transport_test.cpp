@@ -70,7 +70,7 @@ class TfrmUnitTransportTest : public QObject {
   void hugeAndInvalidCounts() {
     TfrmUnitTransport form;
     Find<QLineEdit>(&form, "txtHow1_18")->setText("2147483647");  // beyond 32 bits once multiplied
-    Find<QLineEdit>(&form, "txtHow2_2")->setText("99999999999");   // no valid number: counts 0
+    Find<QLineEdit>(&form, "txtHow2_2")->setText("99999999999");  // no valid number: counts 0
     Compute(&form);
     QCOMPARE(Find<QLineEdit>(&form, "lblRes1_1")->text(), QString("1342177279"));  // 2147483647000 / 1600
     QVERIFY(Find<QLabel>(&form, "lblGrus")->text().startsWith("Общая грузоподъёмность: 1"));

@@ -25,7 +25,8 @@ bool AllDigits(const std::string& text) {
 // A count or a number of presses: digits only, within 32 bits.
 int32_t NonNegative(const std::string& text, const std::string& what) {
   const auto value = ParseInt32(text);
-  if (!AllDigits(text) || !value) throw ArgumentError{what + ": ожидается целое неотрицательное число, получено «" + text + "»"};
+  if (!AllDigits(text) || !value)
+    throw ArgumentError{what + ": ожидается целое неотрицательное число, получено «" + text + "»"};
   return *value;
 }
 
@@ -83,7 +84,7 @@ Json Transport(const std::vector<std::string>& args) {
 
 // Options "--name value" after the positional arguments; each at most once.
 std::vector<std::pair<std::string, std::string>> Options(const std::vector<std::string>& args, size_t from,
-                                                          const std::vector<std::string>& known) {
+                                                         const std::vector<std::string>& known) {
   std::vector<std::pair<std::string, std::string>> options;
   for (size_t i = from; i < args.size(); i += 2) {
     bool isKnown = false;
@@ -158,10 +159,14 @@ Json Travel(const std::vector<std::string>& args) {
   int64_t arrive = 0;
   for (const auto& [name, value] : Options(args, 3, {"--world", "--rings", "--arrive"})) {
     if (name == "--world") {
-      if (value == "orion") world = TravelWorld::Orion;
-      else if (value == "ophiuchus") world = TravelWorld::Ophiuchus;
-      else if (value == "pegasus") world = TravelWorld::Pegasus;
-      else throw ArgumentError{"Мир — orion, ophiuchus или pegasus"};
+      if (value == "orion")
+        world = TravelWorld::Orion;
+      else if (value == "ophiuchus")
+        world = TravelWorld::Ophiuchus;
+      else if (value == "pegasus")
+        world = TravelWorld::Pegasus;
+      else
+        throw ArgumentError{"Мир — orion, ophiuchus или pegasus"};
     } else if (name == "--rings") {
       if (value != "same" && value != "different") throw ArgumentError{"Кольца — same или different"};
       different = value == "different";
@@ -184,19 +189,24 @@ int RunCalculatorCommand(const std::vector<std::string>& args, std::ostream& out
   if (args.empty()) return -1;
   const std::string& command = args[0];
   Json (*handler)(const std::vector<std::string>&) = nullptr;
-  if (command == "cost") handler = &Cost;
-  else if (command == "transport") handler = &Transport;
-  else if (command == "route") handler = &Route;
-  else if (command == "travel") handler = &Travel;
-  else return -1;
+  if (command == "cost")
+    handler = &Cost;
+  else if (command == "transport")
+    handler = &Transport;
+  else if (command == "route")
+    handler = &Route;
+  else if (command == "travel")
+    handler = &Travel;
+  else
+    return -1;
   try {
     out << handler(args).dump(1) << "\n";
     return 0;
   } catch (const ArgumentError& e) {
     err << e.message << "\n";
     // A complex number that is not a number is the window's error; every other one is a usage error.
-    return command == "travel" && (e.message == "Номер комплекса должен быть целым числом" ||
-                                   e.message == "Введите номер комплекса")
+    return command == "travel" &&
+                   (e.message == "Номер комплекса должен быть целым числом" || e.message == "Введите номер комплекса")
                ? 1
                : 2;
   }

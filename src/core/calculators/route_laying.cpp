@@ -25,7 +25,16 @@ int Number(const std::string& text, size_t from, size_t count) {
 
 const std::array<RouteSlotSpec, kRouteSlots>& RouteSlotSpecs() {
   static const std::array<RouteSlotSpec, kRouteSlots> specs = {{
-      {8, 3}, {5, 2}, {2, 1}, {9, 3}, {6, 2}, {3, 1}, {10, 3}, {7, 2}, {4, 1}, {11, 3},
+      {8, 3},
+      {5, 2},
+      {2, 1},
+      {9, 3},
+      {6, 2},
+      {3, 1},
+      {10, 3},
+      {7, 2},
+      {4, 1},
+      {11, 3},
   }};
   return specs;
 }
@@ -85,8 +94,8 @@ void RouteLaying::Compute(int64_t attackDay, int attackMinutes, int roundMinutes
     slot.day = attackDay;
     slot.rounds = specs[s].startRounds;
     // The offset is always negative and shorter than a day.
-    slot.minutes = attackMinutes + (specs[s].targetRound - 1) * minutesPerRound - 8 -
-                   specs[s].startRounds * roundMinutes_;
+    slot.minutes =
+        attackMinutes + (specs[s].targetRound - 1) * minutesPerRound - 8 - specs[s].startRounds * roundMinutes_;
     if (slot.minutes < 0) {
       slot.day -= 1;
       slot.minutes += kMinutesPerDay;

@@ -42,8 +42,8 @@ std::string CutSeconds(const std::string& timeText);
 class RouteLaying {
  public:
   struct Slot {
-    int64_t day = 0;     // day number
-    int minutes = 0;     // minutes since midnight, 0 .. 1439
+    int64_t day = 0;  // day number
+    int minutes = 0;  // minutes since midnight, 0 .. 1439
     int rounds = 0;
   };
 

@@ -10,8 +10,8 @@ TransportNeed ComputeTransport(const UnitCounts& counts) {
       const int64_t c = counts[race - 1][unit - 1];
       if (c == 0) continue;
       const UnitFigure f = UnitFigures(race, unit);
-      const long double stack = static_cast<long double>(c * f.figure) /
-                                (1.0L - static_cast<long double>(f.percentage) / 100.0L);
+      const long double stack =
+          static_cast<long double>(c * f.figure) / (1.0L - static_cast<long double>(f.percentage) / 100.0L);
       if (stack > need.largest) need.largest = stack;
     }
   }

@@ -42,8 +42,7 @@ TEST(CalculatorCommands, TransportInTheFixedOrder) {
 TEST(CalculatorCommands, RouteWithShifts) {
   Result r = RunCalc({"route", "--date", "2026-03-01", "--time", "00:40", "--round", "30", "--earlier", "2"});
   ASSERT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.json["slots"][9].dump(),
-            R"({"slot":10,"round":11,"date":"2026-02-28","time":"23:32","rounds":5})");
+  EXPECT_EQ(r.json["slots"][9].dump(), R"({"slot":10,"round":11,"date":"2026-02-28","time":"23:32","rounds":5})");
   EXPECT_EQ(r.json["slots"].size(), 10u);
 
   r = RunCalc({"route", "--date", "2026-03-01", "--time", "10:00", "--round", "60", "--later", "3"});
@@ -65,14 +64,21 @@ TEST(CalculatorCommands, TravelAndItsErrors) {
 
 TEST(CalculatorCommands, BadArgumentsAreUsageErrors) {
   const std::vector<std::vector<std::string>> bad = {
-      {"cost", "1_1"},          {"cost", "4_1=1"},         {"cost", "1_19=1"},
-      {"cost", "1_1=-5"},       {"cost", "1_1=x"},         {"cost", "1_1=1", "1_1=2"},
-      {"cost", "--markup"},     {"cost", "1_1=99999999999"}, {"transport", "1_6=3"},
+      {"cost", "1_1"},
+      {"cost", "4_1=1"},
+      {"cost", "1_19=1"},
+      {"cost", "1_1=-5"},
+      {"cost", "1_1=x"},
+      {"cost", "1_1=1", "1_1=2"},
+      {"cost", "--markup"},
+      {"cost", "1_1=99999999999"},
+      {"transport", "1_6=3"},
       {"route", "--date", "2026-02-30", "--time", "10:00", "--round", "60"},
       {"route", "--date", "2026-03-01", "--time", "10:00", "--round", "45"},
       {"route", "--date", "2026-03-01", "--time", "10:00"},
       {"route", "--date", "2026-03-01", "--time", "10:00", "--round", "60", "--earlier", "1", "--later", "1"},
-      {"travel", "5", "15", "--world", "mars"},  {"travel", "5", "15", "--arrive", "25:00:00"},
+      {"travel", "5", "15", "--world", "mars"},
+      {"travel", "5", "15", "--arrive", "25:00:00"},
       {"travel", "5", "15", "--rings"},
   };
   for (const auto& args : bad) {

@@ -15,10 +15,10 @@ TEST(TravelTime, WorldsAndRings) {
     int64_t h, m, s;
   };
   const Case cases[] = {
-      {5, 15, TravelWorld::Orion, false, 3, 30, 43},      {5, 15, TravelWorld::Orion, true, 11, 30, 43},
-      {15, 5, TravelWorld::Ophiuchus, false, 2, 45, 21},  {5, 15, TravelWorld::Ophiuchus, true, 8, 45, 21},
-      {5, 15, TravelWorld::Pegasus, true, 9, 30, 43},     {100, 200, TravelWorld::Orion, false, 7, 18, 34},
-      {7, 7, TravelWorld::Orion, false, 1, 0, 0},         {7, 7, TravelWorld::Pegasus, false, 1, 0, 0},
+      {5, 15, TravelWorld::Orion, false, 3, 30, 43},     {5, 15, TravelWorld::Orion, true, 11, 30, 43},
+      {15, 5, TravelWorld::Ophiuchus, false, 2, 45, 21}, {5, 15, TravelWorld::Ophiuchus, true, 8, 45, 21},
+      {5, 15, TravelWorld::Pegasus, true, 9, 30, 43},    {100, 200, TravelWorld::Orion, false, 7, 18, 34},
+      {7, 7, TravelWorld::Orion, false, 1, 0, 0},        {7, 7, TravelWorld::Pegasus, false, 1, 0, 0},
       {7, 7, TravelWorld::Ophiuchus, false, 1, 30, 0},
   };
   for (const Case& c : cases) {
@@ -47,8 +47,8 @@ TEST(TravelTime, DepartureCrossesMidnight) {
 
 TEST(TravelTime, ComplexOfAddress) {
   const std::pair<const char*, const char*> cases[] = {
-      {"1.1.1", "1"},    {"12.345.6", "345"}, {"5", ""},   {"5.", ""}, {"5.7", ""},
-      {"5.7.", ""},      {"", ""},            {"..1", ""}, {"1.2.3.4", "2"},
+      {"1.1.1", "1"}, {"12.345.6", "345"}, {"5", ""},        {"5.", ""}, {"5.7", ""}, {"5.7.", ""},
+      {"", ""},       {"..1", ""},         {"1.2.3.4", "2"},
   };
   for (auto [address, complex] : cases) EXPECT_EQ(ComplexOfAddress(address), complex) << address;
 }
