@@ -36,8 +36,8 @@ QWidget* MakeMainLike() {
   w->setObjectName(QStringLiteral("frmMain"));
   w->resize(300, 200);
   w->move(40, 30);
-  for (const char* name : {"cmdViewMetrica", "cmdView1", "cmdView2", "cmdViewQuick", "cmdViewHint", "cmdViewNetral",
-                           "cmdFillLabel1"})
+  for (const char* name :
+       {"cmdViewMetrica", "cmdView1", "cmdView2", "cmdViewQuick", "cmdViewHint", "cmdViewNetral", "cmdFillLabel1"})
     AddToolButton(w, QString::fromLatin1(name), QByteArray(name) == "cmdView1");
   return w;
 }
@@ -66,9 +66,9 @@ QWidget* MakeKinds(const QString& name) {
   return w;
 }
 
-const QStringList kKindLines{QStringLiteral("chkOk1.Checked"),    QStringLiteral("txtSota1.Text"),
-                             QStringLiteral("txtData1.Caption"),  QStringLiteral("txtTime1.Text"),
-                             QStringLiteral("DateEdit1.Date"),    QStringLiteral("TimeEdit1.Time"),
+const QStringList kKindLines{QStringLiteral("chkOk1.Checked"),   QStringLiteral("txtSota1.Text"),
+                             QStringLiteral("txtData1.Caption"), QStringLiteral("txtTime1.Text"),
+                             QStringLiteral("DateEdit1.Date"),   QStringLiteral("TimeEdit1.Time"),
                              QStringLiteral("cmdPos.Tag")};
 
 TOrmaPropStorage* KindsStorage(QWidget* w) {
@@ -113,8 +113,8 @@ class TOrmaPropStorageTest : public QObject {
     QCOMPARE(Read("FMain", "frmMain_Left"), std::string("40"));
     QCOMPARE(Read("FMain", "frmMain_Top"), std::string("30"));
     QCOMPARE(Read("FMain", "cmdView1_Down"), std::string("True"));
-    for (const char* name : {"cmdViewMetrica", "cmdView2", "cmdViewQuick", "cmdViewHint", "cmdViewNetral",
-                             "cmdFillLabel1"})
+    for (const char* name :
+         {"cmdViewMetrica", "cmdView2", "cmdViewQuick", "cmdViewHint", "cmdViewNetral", "cmdFillLabel1"})
       QCOMPARE(Read("FMain", QString::fromLatin1(name) + "_Down"), std::string("False"));
     QCOMPARE(Read("FMain", "frmMain_Width"), std::string("<missing>"));  // only ormaPosition
     QCOMPARE(Read("FMain", "frmMain_State"), std::string("<missing>"));

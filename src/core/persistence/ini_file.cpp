@@ -42,8 +42,10 @@ std::string Fold(std::string_view s) {
         out.push_back(static_cast<char>(c));
         continue;
       }
-      if (cp >= 0x410 && cp <= 0x42F) cp += 0x20;
-      else if (cp >= 0x400 && cp <= 0x40F) cp += 0x50;
+      if (cp >= 0x410 && cp <= 0x42F)
+        cp += 0x20;
+      else if (cp >= 0x400 && cp <= 0x40F)
+        cp += 0x50;
       out.push_back(static_cast<char>(0xC0u | (cp >> 6)));
       out.push_back(static_cast<char>(0x80u | (cp & 0x3Fu)));
       ++i;
@@ -128,8 +130,7 @@ std::string Unquote(std::string_view value) {
 std::string QuoteIfNeeded(const std::string& value) {
   if (value.empty()) return value;
   bool blankEdge = IsBlank(value.front()) || IsBlank(value.back());
-  bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-                value.back() == value.front();
+  bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
   return (blankEdge || quoted) ? "\"" + value + "\"" : value;
 }
 
@@ -200,7 +201,9 @@ bool ReplaceFile(const std::string& path, const std::string& data) {
   return (std::fclose(f) == 0) && ok;
 }
 
-bool HasLineBreak(std::string_view s) { return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
+bool HasLineBreak(std::string_view s) {
+  return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -233,8 +236,7 @@ bool WriteIniValue(const std::string& iniPath, const std::string& section, const
   std::string_view sec = Trim(section);
   std::string_view k = Trim(key);
   if (sec.empty() || HasLineBreak(sec) || sec.find(']') != std::string_view::npos) return false;
-  if (k.empty() || HasLineBreak(k) || k.find('=') != std::string_view::npos || k.front() == '[' ||
-      k.front() == ';')
+  if (k.empty() || HasLineBreak(k) || k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
     return false;
   if (HasLineBreak(value)) return false;
 

@@ -69,9 +69,9 @@ RecentFiles::RecentFiles(std::string iniPath, TextWidthFunction textWidth, FileE
 
 void RecentFiles::Load(const std::string& openPath, bool untitled) {
   const std::string section(kHistorySection);
-  long long stored =
-      ParseInteger(ReadIniValue(iniPath_, section, std::string(kIniHowHistory.key), std::string(kIniHowHistory.defaultValue)))
-          .value_or(0);
+  long long stored = ParseInteger(ReadIniValue(iniPath_, section, std::string(kIniHowHistory.key),
+                                               std::string(kIniHowHistory.defaultValue)))
+                         .value_or(0);
   int count = stored < 0 ? 0 : (stored > kMaxEntries ? kMaxEntries : static_cast<int>(stored));
   entries_.clear();
   for (int n = 1; n <= count; ++n) {

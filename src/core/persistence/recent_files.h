@@ -25,8 +25,8 @@ inline constexpr int kHistoryMenuWidth = 170;
 // `path` shortened to fit `maxWidth`: the part up to and including the second separator, "..." and a
 // separator, then as many trailing components as fit. A path that fits, or has no separator, is
 // returned whole.
-std::string ShortenPath(const std::string& path, const TextWidthFunction& textWidth,
-                        int maxWidth = kHistoryMenuWidth, char separator = kPathSeparator);
+std::string ShortenPath(const std::string& path, const TextWidthFunction& textWidth, int maxWidth = kHistoryMenuWidth,
+                        char separator = kPathSeparator);
 
 // True when `path` names an existing file that is not a folder.
 bool RegularFileExists(const std::string& path);

@@ -81,10 +81,17 @@ std::optional<Binding> GenericBinding(QObject* object, const QString& name) {
     if (!prop.isReadable() || !prop.isWritable()) return std::nullopt;
     Binding b{object, Binding::Kind::kString, QByteArray(prop.name())};
     switch (prop.metaType().id()) {
-      case QMetaType::Bool: b.kind = Binding::Kind::kBool; return b;
-      case QMetaType::Int: b.kind = Binding::Kind::kInt; return b;
-      case QMetaType::QString: b.kind = Binding::Kind::kString; return b;
-      default: return std::nullopt;
+      case QMetaType::Bool:
+        b.kind = Binding::Kind::kBool;
+        return b;
+      case QMetaType::Int:
+        b.kind = Binding::Kind::kInt;
+        return b;
+      case QMetaType::QString:
+        b.kind = Binding::Kind::kString;
+        return b;
+      default:
+        return std::nullopt;
     }
   }
   return std::nullopt;
@@ -125,8 +132,10 @@ QString CurrentText(const Binding& b) {
   using Kind = Binding::Kind;
   switch (b.kind) {
     case Kind::kChecked:
-    case Kind::kBool: return BoolText(b.object->property(b.qtProperty.constData()).toBool());
-    case Kind::kComboText: return static_cast<QComboBox*>(b.object)->currentText();
+    case Kind::kBool:
+      return BoolText(b.object->property(b.qtProperty.constData()).toBool());
+    case Kind::kComboText:
+      return static_cast<QComboBox*>(b.object)->currentText();
     case Kind::kDate: {
       QDate date = static_cast<QDateTimeEdit*>(b.object)->date();
       return FormatDayNumber(static_cast<double>(kDayZero.daysTo(date)));
@@ -136,9 +145,11 @@ QString CurrentText(const Binding& b) {
       return FormatDayNumber(time.msecsSinceStartOfDay() / kMsPerDay);
     }
     case Kind::kTag:
-    case Kind::kInt: return QString::number(b.object->property(b.qtProperty.constData()).toInt());
+    case Kind::kInt:
+      return QString::number(b.object->property(b.qtProperty.constData()).toInt());
     case Kind::kText:
-    case Kind::kString: return b.object->property(b.qtProperty.constData()).toString();
+    case Kind::kString:
+      return b.object->property(b.qtProperty.constData()).toString();
   }
   return {};
 }
@@ -180,7 +191,9 @@ void ApplyText(const Binding& b, const QString& text) {
       if (auto v = ParseInt(text)) b.object->setProperty(b.qtProperty.constData(), *v);
       return;
     case Kind::kText:
-    case Kind::kString: b.object->setProperty(b.qtProperty.constData(), text); return;
+    case Kind::kString:
+      b.object->setProperty(b.qtProperty.constData(), text);
+      return;
   }
 }
 
@@ -327,14 +340,13 @@ void TOrmaPropStorage::Save() {
 
 QString TOrmaPropStorage::ReadValue(const QString& key, const QString& defaultValue) const {
   if (!Active()) return defaultValue;
-  return QString::fromStdString(ReadIniValue(iniFileName_.toStdString(), iniSection_.toStdString(),
-                                             key.toStdString(), defaultValue.toStdString()));
+  return QString::fromStdString(ReadIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(),
+                                             defaultValue.toStdString()));
 }
 
 bool TOrmaPropStorage::WriteValue(const QString& key, const QString& value) {
   if (!Active()) return false;
-  return WriteIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(),
-                       value.toStdString());
+  return WriteIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(), value.toStdString());
 }
 
 }  // namespace hexoria

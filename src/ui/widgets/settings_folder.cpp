@@ -19,8 +19,8 @@ QString& ChosenFolder() {
 // tell (read-only mounts, access-control lists, virtualised program folders).
 bool CanCreateFileIn(const QString& folder) {
   if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
-  QFile probe(QDir(folder).filePath(QStringLiteral(".orma-write-test-") +
-                                    QUuid::createUuid().toString(QUuid::WithoutBraces)));
+  QFile probe(
+      QDir(folder).filePath(QStringLiteral(".orma-write-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)));
   if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
   probe.close();
   probe.remove();

@@ -45,23 +45,22 @@ TEST_P(IniReadTest, ReadsLikeTheProfileFunctions) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniReadTest,
-    ::testing::Values(
-        ReadCase{"[FMain]\nfrmMain_Left=10\n", "fmain", "FRMMAIN_LEFT", "10"},               // case of ASCII names
-        ReadCase{"[Окно]\nКлюч=да\n", "ОКНО", "ключ", "да"},                                // case of Cyrillic names
-        ReadCase{"[Ёлка]\nЁж=1\n", "ёЛКА", "ёЖ", "1"},                                       // Ё folds too
-        ReadCase{"  [ A ]  \r\n  k  =  v w  \r\n", "A", "k", "v w"},                        // blanks and CRLF
-        ReadCase{"[A]\nk=\"  quoted  \"\n", "A", "k", "  quoted  "},                         // quotes stripped
-        ReadCase{"[A]\nk='x'\n", "A", "k", "x"},
-        ReadCase{"[A]\nk=\"x'\n", "A", "k", "\"x'"},                                        // unmatched quotes kept
-        ReadCase{"[A]\n;k=comment\nk=real\n", "A", "k", "real"},                            // comment skipped
-        ReadCase{"[A]\nk=1\nk=2\n", "A", "k", "1"},                                         // first key wins
-        ReadCase{"[A]\nk=1\n[A]\nk=2\nj=3\n", "A", "j", "<default>"},                       // only the first section
-        ReadCase{"k=top\n[A]\n", "A", "k", "<default>"},                                    // keys before any section
-        ReadCase{"[A]\nk=a=b\n", "A", "k", "a=b"},                                          // value keeps '='
-        ReadCase{"[A]\nk=\n", "A", "k", ""},                                                // empty value is a value
-        ReadCase{"\xEF\xBB\xBF[A]\nk=bom\n", "A", "k", "bom"},                              // UTF-8 mark
-        ReadCase{"[A]\nk=1\n[B]\nk=2", "B", "k", "2"},                                      // no final line break
-        ReadCase{"garbage \x01\x02\xFF\n[A\nk=1\n", "A", "k", "<default>"}));              // broken header
+    ::testing::Values(ReadCase{"[FMain]\nfrmMain_Left=10\n", "fmain", "FRMMAIN_LEFT", "10"},  // case of ASCII names
+                      ReadCase{"[Окно]\nКлюч=да\n", "ОКНО", "ключ", "да"},                    // case of Cyrillic names
+                      ReadCase{"[Ёлка]\nЁж=1\n", "ёЛКА", "ёЖ", "1"},                          // Ё folds too
+                      ReadCase{"  [ A ]  \r\n  k  =  v w  \r\n", "A", "k", "v w"},            // blanks and CRLF
+                      ReadCase{"[A]\nk=\"  quoted  \"\n", "A", "k", "  quoted  "},            // quotes stripped
+                      ReadCase{"[A]\nk='x'\n", "A", "k", "x"},
+                      ReadCase{"[A]\nk=\"x'\n", "A", "k", "\"x'"},                           // unmatched quotes kept
+                      ReadCase{"[A]\n;k=comment\nk=real\n", "A", "k", "real"},               // comment skipped
+                      ReadCase{"[A]\nk=1\nk=2\n", "A", "k", "1"},                            // first key wins
+                      ReadCase{"[A]\nk=1\n[A]\nk=2\nj=3\n", "A", "j", "<default>"},          // only the first section
+                      ReadCase{"k=top\n[A]\n", "A", "k", "<default>"},                       // keys before any section
+                      ReadCase{"[A]\nk=a=b\n", "A", "k", "a=b"},                             // value keeps '='
+                      ReadCase{"[A]\nk=\n", "A", "k", ""},                                   // empty value is a value
+                      ReadCase{"\xEF\xBB\xBF[A]\nk=bom\n", "A", "k", "bom"},                 // UTF-8 mark
+                      ReadCase{"[A]\nk=1\n[B]\nk=2", "B", "k", "2"},                         // no final line break
+                      ReadCase{"garbage \x01\x02\xFF\n[A\nk=1\n", "A", "k", "<default>"}));  // broken header
 
 TEST_F(IniFileTest, WritingCreatesFileAndSection) {
   ASSERT_TRUE(WriteIniValue(ini, "FMain", "frmMain_Left", "10"));

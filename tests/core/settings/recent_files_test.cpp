@@ -50,8 +50,8 @@ TEST_F(RecentFilesTest, LoadReadsAtMostTenAndDropsMissingAndOpenFiles) {
   Store(stored, "11");
   RecentFiles history = Make();
   history.Load("/d/f4.xml", /*untitled=*/true);
-  std::vector<std::string> expected{"/d/f1.xml", "/d/f3.xml", "/d/f5.xml", "/d/f6.xml", "/d/f7.xml",
-                                    "/d/f8.xml", "/d/f9.xml", "/d/f10.xml"};
+  std::vector<std::string> expected{"/d/f1.xml", "/d/f3.xml", "/d/f5.xml", "/d/f6.xml",
+                                    "/d/f7.xml", "/d/f8.xml", "/d/f9.xml", "/d/f10.xml"};
   EXPECT_EQ(history.Entries(), expected) << "f11 is beyond ten, f2 is missing, f4 is the open document";
   ASSERT_EQ(history.Menu().size(), expected.size() - 1) << "the first entry is not shown";
   EXPECT_EQ(history.MenuPath(0), "/d/f3.xml");
