@@ -13,20 +13,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 
 #include "artwork/cell_templates.h"
-#include "calculators/frm_dinamo.h"
-#include "calculators/frm_sota_time.h"
-#include "calculators/frm_unit_transport.h"
-#include "calculators/frm_units_cost.h"
 #include "editing/frm_edit_sota.h"
 #include "main/honeycomb_field.h"
 #include "main/settlement_tabs.h"
@@ -48,8 +42,6 @@ constexpr int kClientHeight = kPageTop + kPageHeight + 5 + kTabsHeight + 4;
 // The player and settlement labels lie over the empty lower left corner of the field pages.
 constexpr int kPanel2Top = 312;
 constexpr int kPanelGap = 32;
-
-const char* const kResourceNames[] = {"Кадериум", "Нанокристаллы", "Энергия", "Еда", "Продиум"};
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
@@ -137,190 +129,6 @@ TfrmMain::~TfrmMain() = default;
 QString TfrmMain::IniPath(const char* fileName) const { return SettingsFilePath(QString::fromUtf8(fileName)); }
 
 // ---------------------------------------------------------------- construction of the controls
-
-QAction* TfrmMain::Command(const char* name, const QString& caption, bool enabled, bool checkable) {
-  auto* action = new QAction(caption, this);
-  action->setObjectName(QLatin1String(name));
-  action->setEnabled(enabled);
-  action->setCheckable(checkable);
-  return action;
-}
-
-QAction* TfrmMain::Act(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
-
-void TfrmMain::CreateActions() {
-  QStyle* s = style();
-  QAction* a = Command("cmdNew", QStringLiteral("Создать"));
-  a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  a->setIcon(s->standardIcon(QStyle::SP_FileIcon));
-  connect(a, &QAction::triggered, this, [this] { cmdNewClick(); });
-  a = Command("cmdOpen", QStringLiteral("Открыть"));
-  a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  a->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-  connect(a, &QAction::triggered, this, [this] { cmdOpenClick(); });
-  a = Command("cmdSave", QStringLiteral("Сохранить"));
-  a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  a->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-  connect(a, &QAction::triggered, this, [this] { cmdSaveClick(); });
-  a = Command("cmdSaveAs", QStringLiteral("Сохранить как..."));
-  connect(a, &QAction::triggered, this, [this] { cmdSaveAsClick(); });
-  a = Command("cmdProp", QStringLiteral("Свойства"), false);
-  a->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  Command("cmdImport", QStringLiteral("Импорт..."), false);
-  a = Command("cmdExit", QStringLiteral("Выход"));
-  connect(a, &QAction::triggered, this, [this] { close(); });
-
-  const QIcon purposeIcon(QPixmap::fromImage(CellTemplate(1)));
-  const QIcon geographyIcon(QPixmap::fromImage(CellTemplate(115)));
-  a = Command("cmdView1", QStringLiteral("Вид по ресурсам"), true, true);
-  a->setChecked(true);
-  a->setIcon(purposeIcon);
-  connect(a, &QAction::triggered, this, [this] { cmdView1Click(); });
-  a = Command("cmdView2", QStringLiteral("Вид по географии"), true, true);
-  a->setIcon(geographyIcon);
-  connect(a, &QAction::triggered, this, [this] { cmdView2Click(); });
-  Command("cmdViewWarTower", QStringLiteral("Военные артефакты"), false);
-  Command("cmdViewArtTower", QStringLiteral("Башня артефактов"), false);
-  Command("cmdViewMetrica", QStringLiteral("Показать условные обозначения"), false, true);
-  Command("cmdViewQuick", QStringLiteral("Показать быстрый просмотр"), false, true);
-  Command("cmdViewHint", QStringLiteral("Показывать всплывающие подсказки"), false, true);
-  a = Command("cmdViewNetral", QStringLiteral("Не отображать нейтральную соту"), true, true);
-  connect(a, &QAction::triggered, this, [this] { cmdViewNetralClick(); });
-  Command("cmdAutoSet", QStringLiteral("Режим быстрого заполнения"), false, true);
-  Command("cmdFillLabel1", QStringLiteral("Показать заполненость"), false, true);
-
-  // the calculators are created when chosen, shown modally and destroyed when closed
-  a = Command("cmdTime", QStringLiteral("Путь до соты"));
-  connect(a, &QAction::triggered, this, [this] { TfrmSotaTime(doc_, this).exec(); });
-  a = Command("cmdViewUnitCost", QStringLiteral("Стоимость армии"));
-  connect(a, &QAction::triggered, this, [this] { TfrmUnitsCost(this).exec(); });
-  a = Command("cmdUnitTransoprt", QStringLiteral("Расчет транспорта"));
-  connect(a, &QAction::triggered, this, [this] { TfrmUnitTransport(this).exec(); });
-  a = Command("cmdDinamo", QStringLiteral("Динамическая прокладка"));
-  connect(a, &QAction::triggered, this, [this] { TfrmDinamo(this).exec(); });
-  Command("cmdNauka", QStringLiteral("Общий альянсовый бонус"), false);
-  Command("cmdSpisokArt", QStringLiteral("Архив артефактов"), false);
-
-  Command("cmdVersion", QStringLiteral("Что нового?"), false);
-  Command("cmdDonate", QStringLiteral("Заплатить автору"), false);
-  Command("cmdUpdate", QStringLiteral("Последняя версия..."), false);
-  Command("cmdLetter1", QStringLiteral("Предложение"), false);
-  Command("cmdLetter2", QStringLiteral("Найдена ошибка"), false);
-  Command("cmdLetter3", QStringLiteral("Вопрос"), false);
-  Command("cmdInternet", QStringLiteral("Программа в интернете..."), false);
-  Command("cmdAbout", QStringLiteral("О программе"), false);
-}
-
-void TfrmMain::CreateMenus() {
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu"));
-  bar->setNativeMenuBar(false);
-
-  QMenu* file = bar->addMenu(QStringLiteral("Файл"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  file->addActions({Act("cmdNew"), Act("cmdOpen"), Act("cmdSave"), Act("cmdSaveAs")});
-  file->addSeparator();
-  file->addActions({Act("cmdProp"), Act("cmdImport")});
-  file->addSeparator();
-  historyMenu_ = file->addMenu(QStringLiteral("Открыть последний"));
-  historyMenu_->setObjectName(QStringLiteral("THistorySubMenu"));
-  historyMenu_->setEnabled(false);
-  file->addSeparator();
-  file->addAction(Act("cmdExit"));
-
-  QMenu* find = bar->addMenu(QStringLiteral("Поиск"));
-  find->setObjectName(QStringLiteral("mnuFind"));
-  const std::pair<const char*, const char*> searches[] = {{"cmdFind", "Найти минимальный артефакт"},
-                                                          {"cmdFind1", "Найти максимальный артефакт"},
-                                                          {"cmdFind2", "Найти пустое место"}};
-  for (const auto& [name, caption] : searches) {
-    QMenu* sub = find->addMenu(QString::fromUtf8(caption));
-    sub->setObjectName(QLatin1String(name));
-    for (int r = 1; r <= 5; ++r) {
-      QAction* item = sub->addAction(QString::fromUtf8(kResourceNames[r - 1]));
-      item->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(r));
-    }
-    sub->setEnabled(false);
-    sub->menuAction()->setEnabled(false);
-  }
-
-  QMenu* view = bar->addMenu(QStringLiteral("Вид"));
-  view->setObjectName(QStringLiteral("mnuView"));
-  view->addActions({Act("cmdView1"), Act("cmdView2")});
-  view->addSeparator();
-  view->addActions({Act("cmdViewWarTower"), Act("cmdViewArtTower")});
-  view->addSeparator();
-  view->addActions({Act("cmdViewMetrica"), Act("cmdViewQuick"), Act("cmdViewHint"), Act("cmdViewNetral")});
-  view->addSeparator();
-  view->addActions({Act("cmdAutoSet"), Act("cmdFillLabel1")});
-
-  QMenu* service = bar->addMenu(QStringLiteral("Сервис"));
-  service->setObjectName(QStringLiteral("mnuService"));
-  service->addAction(Act("cmdTime"));
-  service->addSeparator();
-  service->addActions({Act("cmdViewUnitCost"), Act("cmdUnitTransoprt"), Act("cmdDinamo")});
-  service->addSeparator();
-  service->addActions({Act("cmdNauka"), Act("cmdSpisokArt")});
-
-  QMenu* help = bar->addMenu(QStringLiteral("Справка"));
-  help->setObjectName(QStringLiteral("mnuHelp"));
-  help->addActions({Act("cmdVersion"), Act("cmdDonate"), Act("cmdUpdate")});
-  QMenu* letters = help->addMenu(QStringLiteral("Обратная связь"));
-  letters->setObjectName(QStringLiteral("mnuLetters"));
-  letters->addActions({Act("cmdLetter1"), Act("cmdLetter2"), Act("cmdLetter3")});
-  letters->menuAction()->setEnabled(false);
-  help->addActions({Act("cmdInternet"), Act("cmdAbout")});
-}
-
-void TfrmMain::CreateToolbars() {
-  auto make = [this](int i, const char* name, const QString& title) {
-    QToolBar* bar = addToolBar(title);
-    bar->setObjectName(QLatin1String(name));
-    bar->setIconSize(QSize(20, 20));
-    bar->installEventFilter(this);
-    toolbars_[static_cast<size_t>(i)] = bar;
-    return bar;
-  };
-  QToolBar* file = make(0, "BarFile", QStringLiteral("Файл"));
-  file->addActions({Act("cmdNew"), Act("cmdOpen"), Act("cmdSave"), Act("cmdProp")});
-  file->setToolButtonStyle(Qt::ToolButtonIconOnly);
-
-  QToolBar* view = make(1, "BarView", QStringLiteral("Вид"));
-  view->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  view->addActions({Act("cmdView1"), Act("cmdView2"), Act("cmdFillLabel1")});
-  view->addSeparator();
-  view->addActions({Act("cmdViewWarTower"), Act("cmdViewArtTower")});
-  view->addSeparator();
-  view->addAction(Act("cmdNauka"));
-  // commands without a picture show their caption
-  for (QAction* action : view->actions())
-    if (action->icon().isNull())
-      if (auto* button = qobject_cast<QToolButton*>(view->widgetForAction(action)))
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (QAction* action : file->actions())
-    if (action->icon().isNull())
-      if (auto* button = qobject_cast<QToolButton*>(file->widgetForAction(action)))
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-
-  // the search toolbar starts a second row, so that the window keeps its width
-  addToolBarBreak();
-  QToolBar* find = make(2, "BarFind", QStringLiteral("Поиск"));
-  find->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  for (const char* name : {"cmdFind", "cmdFind1", "cmdFind2"}) {
-    QMenu* sub = findChild<QMenu*>(QLatin1String(name));
-    find->addAction(sub->menuAction());
-    if (auto* button = qobject_cast<QToolButton*>(find->widgetForAction(sub->menuAction())))
-      button->setPopupMode(QToolButton::InstantPopup);
-  }
-
-  // the quick-fill warning, shown only while quick-fill mode is on
-  auto* warning = new QLabel(QStringLiteral("  Внимание! Режим быстрого заполнения!  "));
-  warning->setObjectName(QStringLiteral("lblAutoSet"));
-  warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-  QAction* holder = find->addWidget(warning);
-  holder->setObjectName(QStringLiteral("lblAutoSetBar"));
-  holder->setVisible(false);
-}
 
 void TfrmMain::CreateCentral() {
   auto* central = new QWidget(this);
@@ -466,8 +274,6 @@ void TfrmMain::FormActivate() {
   skipNextActivation_ = true;
 }
 
-bool TfrmMain::event(QEvent* event) { return QMainWindow::event(event); }
-
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::Resize:
@@ -484,12 +290,14 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmMain::LayoutWindow() {
   if (initializing_) return;
-  // the window is as large as its toolbars, pages, tabs and status bar, and no larger or smaller
+  if (layout() != nullptr) layout()->activate();
+  // the window is as high as its toolbars, pages, tabs and status bar, and no higher or lower;
+  // toolbars that do not fit the width fold their last commands into an extension menu
+  const QSize target(std::max(kClientWidth, minimumSizeHint().width()), sizeHint().height());
+  if (minimumSize() == target && maximumSize() == target) return;
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (layout() != nullptr) layout()->activate();
-  // toolbars that do not fit the width fold their last commands into an extension menu
-  setFixedSize(std::max(kClientWidth, minimumSizeHint().width()), sizeHint().height());
+  setFixedSize(target);
 }
 
 void TfrmMain::LoadToolbarLayout() {
