@@ -494,6 +494,11 @@ class TfrmMainTest : public QObject {
   void neutralPageAndViewAreRemembered() {
     {
       auto w = Start();
+      // a first run writes the design states of the window's buttons and its position
+      const std::string pos = Path("pos.ini").toStdString();
+      QCOMPARE(hexoria::ReadIniValue(pos, "FMain", "cmdView1_Down", ""), std::string("True"));
+      QCOMPARE(hexoria::ReadIniValue(pos, "FMain", "cmdViewNetral_Down", ""), std::string("False"));
+      QVERIFY(!hexoria::ReadIniValue(pos, "FMain", "frmMain_Left", "").empty());
       Act(*w, "cmdViewNetral")->trigger();
       QVERIFY(!Pages(*w)->isTabVisible(1));
       Act(*w, "cmdView2")->trigger();
