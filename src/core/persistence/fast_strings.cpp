@@ -1,5 +1,6 @@
 #include "persistence/fast_strings.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -10,19 +11,29 @@ namespace hexoria {
 
 namespace {
 
-// Below this many candidate positions building the skip table costs more than it saves; a plain
-// scan for the first byte finds exactly the same occurrence.
-constexpr size_t kShortScan = 64;
+// The reader mostly looks for a tag that stands a few bytes ahead. A plain scan for the first
+// byte over a short window finds such an occurrence before a skip table could even be built; only
+// when the window holds none does the Horspool search take over from there. Both find exactly the
+// same first occurrence.
+constexpr size_t kShortScan = 256;
 
 size_t ScanForward(const char* hay, size_t n, const char* pat, size_t m, size_t from) {
-  const char first = pat[0];
-  size_t i = from;
-  while (i + m <= n) {
-    const void* hit = std::memchr(hay + i, first, n - m + 1 - i);
-    if (!hit) return std::string_view::npos;
-    i = static_cast<size_t>(static_cast<const char*>(hit) - hay);
-    if (std::memcmp(hay + i + 1, pat + 1, m - 1) == 0) return i;
-    ++i;
+  if (n < m) return std::string_view::npos;
+  if (m == 1) {
+    // The next tag bracket is usually a few bytes on.
+    const size_t near = std::min(n, from + 16);
+    for (size_t i = from; i < near; ++i) {
+      if (hay[i] == pat[0]) return i;
+    }
+    const void* hit = near < n ? std::memchr(hay + near, pat[0], n - near) : nullptr;
+    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - hay) : std::string_view::npos;
+  }
+  // Tags all begin with "<": test the first two bytes inline before comparing the rest.
+  const char c0 = pat[0];
+  const char c1 = pat[1];
+  const size_t last = n - m;
+  for (size_t i = from; i <= last; ++i) {
+    if (hay[i] == c0 && hay[i + 1] == c1 && std::memcmp(hay + i + 2, pat + 2, m - 2) == 0) return i;
   }
   return std::string_view::npos;
 }
@@ -44,6 +55,31 @@ size_t HorspoolForward(const char* hay, size_t n, const char* pat, size_t m, siz
   return std::string_view::npos;
 }
 
+// Index of a pattern byte that documents hold rarely (punctuation other than the tag brackets and
+// the slash, such as the "-" of "Sota-list" or the "!" of "<!DOCTYPE"), or npos when it has none.
+size_t RareByte(const char* pat, size_t m) {
+  for (size_t k = 0; k < m; ++k) {
+    const char c = pat[k];
+    const bool common = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '<' ||
+                        c == '>' || c == '/' || c == '&' || c == '#' || c == ';' || c == '\r' || c == '\n';
+    if (!common) return k;
+  }
+  return std::string_view::npos;
+}
+
+// Finds the rare byte with memchr and checks the pattern around each hit.
+size_t GuardedForward(const char* hay, size_t n, const char* pat, size_t m, size_t from, size_t guard) {
+  size_t i = from + guard;  // position of the guard byte of the candidate starting at i - guard
+  while (i + (m - guard) <= n) {
+    const void* hit = std::memchr(hay + i, pat[guard], n - (m - guard) + 1 - i);
+    if (!hit) return std::string_view::npos;
+    i = static_cast<size_t>(static_cast<const char*>(hit) - hay);
+    if (std::memcmp(hay + i - guard, pat, m) == 0) return i - guard;
+    ++i;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 size_t SearchForward(std::string_view text, std::string_view pattern, size_t start) {
@@ -53,13 +89,21 @@ size_t SearchForward(std::string_view text, std::string_view pattern, size_t sta
   if (start < 1) start = 1;
   const size_t from = start - 1;
   if (from + m > n) return 0;
-  size_t found;
-  if (m == 1 || n - from < kShortScan) {
-    found = ScanForward(text.data(), n, pattern.data(), m, from);
-  } else if (m < 256) {
-    found = HorspoolForward<uint8_t>(text.data(), n, pattern.data(), m, from);
-  } else {
-    found = HorspoolForward<size_t>(text.data(), n, pattern.data(), m, from);
+  if (m == 1 || n - from < kShortScan + m) {
+    const size_t found = ScanForward(text.data(), n, pattern.data(), m, from);
+    return found == std::string_view::npos ? 0 : found + 1;
+  }
+  // Every occurrence beginning before `from + kShortScan` lies wholly inside the window.
+  size_t found = ScanForward(text.data(), from + kShortScan + m - 1, pattern.data(), m, from);
+  if (found == std::string_view::npos) {
+    const size_t rest = from + kShortScan;
+    const size_t guard = RareByte(pattern.data(), m);
+    if (guard != std::string_view::npos) {
+      found = GuardedForward(text.data(), n, pattern.data(), m, rest, guard);
+    } else {
+      found = m < 256 ? HorspoolForward<uint8_t>(text.data(), n, pattern.data(), m, rest)
+                      : HorspoolForward<size_t>(text.data(), n, pattern.data(), m, rest);
+    }
   }
   return found == std::string_view::npos ? 0 : found + 1;
 }

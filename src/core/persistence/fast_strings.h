@@ -8,8 +8,11 @@ namespace hexoria {
 
 // Positions are 1-based, as everywhere in the XML reader; 0 means "not found".
 
-// First occurrence of `pattern` beginning at or after `start` (Boyer–Moore–Horspool, comparing
-// from the end of the pattern backwards). 0 when the pattern is empty, longer than the text, or absent.
+// First occurrence of `pattern` beginning at or after `start`; 0 when the pattern is empty, longer
+// than the text, or absent. Boyer–Moore–Horspool (comparing from the end of the pattern backwards)
+// over long texts, after a plain scan of a short window, where the reader finds nearly every tag;
+// a pattern with a byte that documents hold rarely ("-", "!", a blank) is located by that byte.
+// Every strategy finds the same first occurrence.
 size_t SearchForward(std::string_view text, std::string_view pattern, size_t start);
 
 // Last occurrence of `pattern` beginning at or before `start`. When `start` is 0, or an occurrence

@@ -92,16 +92,28 @@ std::string DecodeReferences(std::string_view raw) {
 
 // The properties that take part in the XML, in element order: names compared after upper-casing
 // the ASCII letters, a prefix before the longer name. Computed once per class.
+struct OrderedProperty {
+  const PublishedProperty* property;
+  std::string open;  // "<Name>"
+  // What follows the value: "</Name>", the line break and the opening tag of the next property.
+  std::string closeAndNext;
+};
+
 struct ElementOrderEntry {
   const PublishedProperty* data;
   size_t size;
-  std::vector<const PublishedProperty*> order;
+  std::vector<OrderedProperty> order;
 };
 
-const std::vector<const PublishedProperty*>& ElementOrder(const PropertyTable& table) {
+const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
   static std::deque<ElementOrderEntry> cache;
+  static const ElementOrderEntry* last = nullptr;
+  if (last && last->data == table.data() && last->size == table.size()) return last->order;
   for (const ElementOrderEntry& e : cache) {
-    if (e.data == table.data() && e.size == table.size()) return e.order;
+    if (e.data == table.data() && e.size == table.size()) {
+      last = &e;
+      return e.order;
+    }
   }
   std::vector<const PublishedProperty*> order;
   for (const PublishedProperty& p : table) {
@@ -114,16 +126,36 @@ const std::vector<const PublishedProperty*>& ElementOrder(const PropertyTable& t
   };
   std::stable_sort(order.begin(), order.end(),
                    [&](const PublishedProperty* a, const PublishedProperty* b) { return upper(a->name) < upper(b->name); });
-  cache.push_back({table.data(), table.size(), std::move(order)});
+  std::vector<OrderedProperty> entries;
+  for (size_t i = 0; i < order.size(); ++i) {
+    std::string after = "</" + order[i]->name + ">\r\n";
+    if (i + 1 < order.size()) after += "<" + order[i + 1]->name + ">";
+    entries.push_back({order[i], "<" + order[i]->name + ">", std::move(after)});
+  }
+  cache.push_back({table.data(), table.size(), std::move(entries)});
+  last = &cache.back();
   return cache.back().order;
 }
 
-const PublishedProperty* FindProperty(const TPersistent& object, std::string_view name) {
-  for (const PublishedProperty& p : object.Properties()) {
-    if (p.kind != PropertyKind::Method && EqualsNoCase(p.name, name)) return &p;
+// Elements mostly come in element order, so the property after the one found last is tried first.
+class PropertyFinder {
+ public:
+  explicit PropertyFinder(const TPersistent& object) : order_(ElementOrder(object.Properties())) {}
+  const PublishedProperty* Find(std::string_view name) {
+    if (next_ < order_.size() && EqualsNoCase(order_[next_].property->name, name)) return order_[next_++].property;
+    for (size_t i = 0; i < order_.size(); ++i) {
+      if (EqualsNoCase(order_[i].property->name, name)) {
+        next_ = i + 1;
+        return order_[i].property;
+      }
+    }
+    return nullptr;
   }
-  return nullptr;
-}
+
+ private:
+  const std::vector<OrderedProperty>& order_;
+  size_t next_ = 0;
+};
 
 void AppendInt(std::string& out, int64_t v) {
   char buf[24];
@@ -167,7 +199,7 @@ void AppendPropertyText(std::string& out, const TPersistent& object, const Publi
     case PropertyKind::Integer:
     case PropertyKind::Set: {
       const int64_t v = AsInt(p.get(object));
-      if (EqualsNoCase(p.typeName, "XMLRGBTColor")) {
+      if (p.typeName.size() == 12 && EqualsNoCase(p.typeName, "XMLRGBTColor")) {
         const auto c = static_cast<uint32_t>(v);
         char buf[8];
         std::snprintf(buf, sizeof buf, "$%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -212,7 +244,13 @@ void AppendPropertyText(std::string& out, const TPersistent& object, const Publi
       return;
     }
     case PropertyKind::String: {
-      const std::string bytes = Utf8ToCp1251(AsString(p.get(object)));
+      const PropertyValue v = p.get(object);
+      const std::string* utf8 = std::get_if<std::string>(&v);
+      static const std::string kNone;
+      if (!utf8) utf8 = &kNone;
+      const bool ascii = std::all_of(utf8->begin(), utf8->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      const std::string converted = ascii ? std::string() : Utf8ToCp1251(*utf8);
+      const std::string& bytes = ascii ? *utf8 : converted;
       if (EqualsNoCase(p.typeName, "XMLString")) {
         out += bytes;
       } else if (EqualsNoCase(p.typeName, "XMLMIMEString")) {
@@ -242,15 +280,12 @@ void AppendPropertyText(std::string& out, const TPersistent& object, const Publi
 }
 
 void AppendPropertyLines(std::string& out, const TPersistent& object) {
-  for (const PublishedProperty* p : ElementOrder(object.Properties())) {
-    out += '<';
-    out += p->name;
-    out += '>';
-    AppendPropertyText(out, object, *p);
-    out += "</";
-    out += p->name;
-    out += '>';
-    out += kCrLf;
+  const std::vector<OrderedProperty>& order = ElementOrder(object.Properties());
+  if (order.empty()) return;
+  out += order.front().open;
+  for (const OrderedProperty& p : order) {
+    AppendPropertyText(out, object, *p.property);
+    out += p.closeAndNext;
   }
 }
 
@@ -300,7 +335,9 @@ void StoreProperty(TPersistent& object, const PublishedProperty& p, std::string_
   switch (p.kind) {
     case PropertyKind::Integer:
     case PropertyKind::Set: {
-      int32_t v = StrToInt32(UnescapeText(raw));
+      // Without a reference or CDATA section the text needs trimming only.
+      const bool plain = raw.find('&') == std::string_view::npos && raw.find('<') == std::string_view::npos;
+      int32_t v = plain ? StrToInt32(TrimControls(raw)) : StrToInt32(UnescapeText(raw));
       if (p.kind == PropertyKind::Integer && EqualsNoCase(p.typeName, "XMLRGBTColor")) {
         const auto c = static_cast<uint32_t>(v);
         v = static_cast<int32_t>(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
@@ -369,6 +406,23 @@ void StoreProperty(TPersistent& object, const PublishedProperty& p, std::string_
   }
 }
 
+void ApplyFound(TPersistent& object, const PublishedProperty* p, std::string_view raw) {
+  if (!p || raw.empty()) return;
+  if (p->kind == PropertyKind::Class) {
+    const PropertyValue v = p->get(object);
+    auto target = std::get_if<TPersistent*>(&v);
+    if (!target || !*target) return;
+    try {
+      LoadAny(**target, raw);
+    } catch (const std::exception& e) {
+      throw EXMLException("(" + std::string(e.what()) + ")Error with property - " + p->name);
+    }
+    return;
+  }
+  if (p->kind == PropertyKind::Interface || !p->set) return;
+  StoreProperty(object, *p, raw);
+}
+
 template <typename OnElement>
 void ForEachElement(std::string_view content, OnElement&& onElement) {
   size_t p1 = 1;
@@ -384,9 +438,10 @@ void ForEachElement(std::string_view content, OnElement&& onElement) {
 }
 
 void ReadPropertyElements(TPersistent& object, std::string_view content) {
+  PropertyFinder finder(object);
   ForEachElement(content, [&](std::string_view name, std::string_view value) {
     try {
-      ApplyPropertyText(object, name, value);
+      ApplyFound(object, finder.Find(name), value);
     } catch (const EXMLException&) {
       throw;
     } catch (const std::exception& e) {
@@ -398,22 +453,24 @@ void ReadPropertyElements(TPersistent& object, std::string_view content) {
 void LoadCollectionContent(TXMLCollection& collection, std::string_view content) {
   collection.Clear();
   const std::string itemTag = ItemTagName(collection);
+  PropertyFinder finder(collection);
   ForEachElement(content, [&](std::string_view name, std::string_view value) {
     if (name == itemTag) {
       ReadPropertyElements(collection.Add(), value);
     } else {
-      ApplyPropertyText(collection, name, value);
+      ApplyFound(collection, finder.Find(name), value);
     }
   });
 }
 
 void LoadListContent(TXMLList& list, std::string_view content) {
   list.strings.clear();
+  PropertyFinder finder(list);
   ForEachElement(content, [&](std::string_view name, std::string_view value) {
     if (name == kListItemTagName) {
       list.strings.emplace_back(value);
     } else {
-      ApplyPropertyText(list, name, value);
+      ApplyFound(list, finder.Find(name), value);
     }
   });
 }
@@ -482,16 +539,24 @@ std::string_view ExtractElement(std::string_view text, std::string_view name, si
     p = 0;
     return {};
   }
-  std::string open;
-  open.reserve(name.size() + 2);
-  open += '<';
-  open += name;
-  open += '>';
-  std::string close;
-  close.reserve(name.size() + 3);
-  close += "</";
-  close += name;
-  close += '>';
+  // "<name>" and "</name>" in one buffer: on the stack for the names of ordinary elements.
+  char local[128];
+  std::string heap;
+  char* tags = local;
+  if (2 * name.size() + 5 > sizeof local) {
+    heap.resize(2 * name.size() + 5);
+    tags = heap.data();
+  }
+  tags[0] = '<';
+  std::memcpy(tags + 1, name.data(), name.size());
+  tags[name.size() + 1] = '>';
+  char* closeTag = tags + name.size() + 2;
+  closeTag[0] = '<';
+  closeTag[1] = '/';
+  std::memcpy(closeTag + 2, name.data(), name.size());
+  closeTag[name.size() + 2] = '>';
+  const std::string_view open(tags, name.size() + 2);
+  const std::string_view close(closeTag, name.size() + 3);
   const size_t a = SearchForward(text, open, p);
   if (a == 0) {
     p = 0;
@@ -501,7 +566,40 @@ std::string_view ExtractElement(std::string_view text, std::string_view name, si
   size_t scan = start;
   int64_t depth = 1;
   size_t closing = 0;
+  // A long element whose name holds a byte that documents hold rarely (the root "Sota-list") is
+  // closed far away: the searches below find its tags quickly. Other elements are closed a few
+  // bytes on, where one pass over the bytes is quickest.
+  const bool plainName = name.find('<') == std::string_view::npos &&
+                         name.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+                             std::string_view::npos;
   while (depth > 0) {
+    if (plainName) {
+      // One pass finds the closing tag and the opening tags before it. With no "<" inside the
+      // name an opening tag cannot overlap the closing one, so every opening tag that begins
+      // before it lies wholly between.
+      const char* h = text.data();
+      const size_t n = text.size();
+      closing = 0;
+      const char first = name[0];  // the byte after "<" of an opening and after "</" of a closing tag
+      for (size_t i = scan - 1; i + close.size() <= n; ++i) {
+        if (h[i] != '<') continue;
+        if (h[i + 1] == '/') {
+          if (h[i + 2] == first && std::memcmp(h + i + 2, close.data() + 2, close.size() - 2) == 0) {
+            closing = i + 1;
+            break;
+          }
+        } else if (h[i + 1] == first && std::memcmp(h + i + 1, open.data() + 1, open.size() - 1) == 0) {
+          ++depth;
+        }
+      }
+      if (closing == 0) {
+        p = 0;
+        return {};
+      }
+      --depth;
+      scan = closing + close.size();
+      continue;
+    }
     closing = SearchForward(text, close, scan);
     if (closing == 0) {
       p = 0;
@@ -571,10 +669,8 @@ std::string ContentText(const TPersistent& object) {
   return out;
 }
 
-std::string DocumentText(const TXMLCollection& collection) {
+static void AppendDocumentText(std::string& out, const TXMLCollection& collection) {
   const std::string tag = ListTagName(collection);
-  std::string out;
-  out.reserve(64 + collection.Count() * 160);
   out += '<';
   out += tag;
   out += '>';
@@ -582,31 +678,30 @@ std::string DocumentText(const TXMLCollection& collection) {
   out += "</";
   out += tag;
   out += '>';
+}
+
+std::string DocumentText(const TXMLCollection& collection) {
+  std::string out;
+  out.reserve(4096 + collection.Count() * 160);
+  AppendDocumentText(out, collection);
   return out;
 }
 
-std::string FileText(const TXMLCollection& collection) { return "<?xml version = \"1.0\"?>" + DocumentText(collection); }
+std::string FileText(const TXMLCollection& collection) {
+  std::string out;
+  out.reserve(4096 + collection.Count() * 160);
+  out += "<?xml version = \"1.0\"?>";
+  AppendDocumentText(out, collection);
+  return out;
+}
 
 void WriteToFile(const TXMLCollection& collection, const std::string& path) { SafeWriteFile(path, FileText(collection)); }
 
 // Reading ---------------------------------------------------------------------------------------
 
 void ApplyPropertyText(TPersistent& object, std::string_view name, std::string_view raw) {
-  const PublishedProperty* p = FindProperty(object, name);
-  if (!p || raw.empty()) return;
-  if (p->kind == PropertyKind::Class) {
-    const PropertyValue v = p->get(object);
-    auto target = std::get_if<TPersistent*>(&v);
-    if (!target || !*target) return;
-    try {
-      LoadAny(**target, raw);
-    } catch (const std::exception& e) {
-      throw EXMLException("(" + std::string(e.what()) + ")Error with property - " + p->name);
-    }
-    return;
-  }
-  if (p->kind == PropertyKind::Interface || !p->set) return;
-  StoreProperty(object, *p, raw);
+  PropertyFinder finder(object);
+  ApplyFound(object, finder.Find(name), raw);
 }
 
 void LoadContentText(TPersistent& object, std::string_view content) { LoadAny(object, content); }
