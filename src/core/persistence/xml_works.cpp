@@ -173,10 +173,6 @@ double AsFloat(const PropertyValue& v) {
   if (auto i = std::get_if<int64_t>(&v)) return static_cast<double>(*i);
   return 0;
 }
-std::string AsString(const PropertyValue& v) {
-  if (auto s = std::get_if<std::string>(&v)) return *s;
-  return {};
-}
 
 void AppendContentText(std::string& out, const TPersistent& object);
 
