@@ -138,7 +138,8 @@ double TextToFloat(std::string_view text) {
 std::string CurrencyToText(int64_t scaled) {
   const bool negative = scaled < 0;
   const uint64_t mag = negative ? 0 - static_cast<uint64_t>(scaled) : static_cast<uint64_t>(scaled);
-  std::string s = (negative ? "-" : "") + std::to_string(mag / 10000);
+  std::string s = negative ? "-" : "";
+  s += std::to_string(mag / 10000);
   uint64_t frac = mag % 10000;
   if (frac != 0) {
     std::string digits = std::to_string(frac + 10000).substr(1);
@@ -187,7 +188,11 @@ constexpr int64_t kEpochShift = 25569;  // 1970-01-01 as a day number from 1899-
   throw EConvertError("'" + std::string(text) + "' is not a valid date and time");
 }
 
-std::string Two(int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+std::string Two(int64_t v) {
+  std::string s = v < 10 ? "0" : "";
+  s += std::to_string(v);
+  return s;
+}
 
 // Reads unsigned numbers separated by `sep`; returns how many were read.
 int ReadNumbers(std::string_view s, char sep, int64_t* out, int maxCount) {
@@ -252,7 +257,10 @@ std::string TimeToText(double days) {
 
 std::string DateTimeToText(double days) {
   std::string s = DateToText(days);
-  if (std::isfinite(days) && days != std::floor(days)) s += " " + TimeToText(days);
+  if (std::isfinite(days) && days != std::floor(days)) {
+    s += ' ';
+    s += TimeToText(days);
+  }
   return s;
 }
 
