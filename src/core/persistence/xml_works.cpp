@@ -383,6 +383,8 @@ void StoreProperty(TPersistent& object, const PublishedProperty& p, std::string_
         p.set(object, Cp1251ToUtf8(raw));
       } else if (EqualsNoCase(p.typeName, "XMLMIMEString")) {
         p.set(object, Cp1251ToUtf8(Base64Decode(raw)));
+      } else if (raw.find('&') == std::string_view::npos && raw.find('<') == std::string_view::npos) {
+        p.set(object, Cp1251ToUtf8(TrimControls(raw)));  // nothing to decode: trimming is all
       } else {
         p.set(object, Cp1251ToUtf8(UnescapeText(raw)));
       }
@@ -565,9 +567,9 @@ std::string_view ExtractElement(std::string_view text, std::string_view name, si
   // A long element whose name holds a byte that documents hold rarely (the root "Sota-list") is
   // closed far away: the searches below find its tags quickly. Other elements are closed a few
   // bytes on, where one pass over the bytes is quickest.
-  const bool plainName = name.find('<') == std::string_view::npos &&
-                         name.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
-                             std::string_view::npos;
+  const bool plainName = std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
   while (depth > 0) {
     if (plainName) {
       // One pass finds the closing tag and the opening tags before it. With no "<" inside the
