@@ -598,6 +598,7 @@ class TfrmMainTest : public QObject {
     w->cmdSaveAsClick();
     QCOMPARE(ShownTexts(), QStringList{QStringLiteral("Файл old.xml существует. Заменить файл?")});
     QCOMPARE(messages_->shown[0].caption, QStringLiteral("Файл существует"));
+    QCOMPARE(messages_->shown[0].defaultButton, int(MessageService::No));
     QVERIFY(w->NewFile());
     hexoria::TSotaCollection check;
     hexoria::LoadDocumentFile(existing.toStdString(), check);

@@ -86,7 +86,8 @@ QString TfrmMain::AskSaveFileName() {
   if (QFileInfo::exists(chosen)) {
     const int answer = Messages().Show(
         this, QStringLiteral("Файл ") + QFileInfo(chosen).fileName() + QStringLiteral(" существует. Заменить файл?"),
-        QStringLiteral("Файл существует"), MessageService::Yes | MessageService::No, MessageService::Icon::Question);
+        QStringLiteral("Файл существует"), MessageService::Yes | MessageService::No, MessageService::Icon::Question,
+        MessageService::No);
     if (answer != MessageService::Yes) return {};
   }
   return chosen;

@@ -18,7 +18,8 @@ MessageService& MessageService::Instance() {
 
 void MessageService::Install(MessageService* service) { g_installed = service; }
 
-int DialogMessageService::Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon) {
+int DialogMessageService::Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon,
+                               int defaultButton) {
   QMessageBox box(parent);
   box.setWindowTitle(caption);
   box.setText(text);
@@ -36,6 +37,13 @@ int DialogMessageService::Show(QWidget* parent, const QString& text, const QStri
   if (buttons & Cancel) standard |= QMessageBox::Cancel;
   if (!standard) standard = QMessageBox::Ok;
   box.setStandardButtons(standard);
+  switch (defaultButton) {
+    case Yes: box.setDefaultButton(QMessageBox::Yes); break;
+    case No: box.setDefaultButton(QMessageBox::No); break;
+    case Ok: box.setDefaultButton(QMessageBox::Ok); break;
+    case Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    default: break;
+  }
   switch (box.exec()) {
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;
@@ -55,8 +63,9 @@ QString DialogMessageService::SaveFileName(QWidget* parent, const QString& capti
                                       QFileDialog::DontConfirmOverwrite);
 }
 
-int ScriptedMessageService::Show(QWidget*, const QString& text, const QString& caption, int buttons, Icon icon) {
-  shown.push_back({text, caption, buttons, icon});
+int ScriptedMessageService::Show(QWidget*, const QString& text, const QString& caption, int buttons, Icon icon,
+                                 int defaultButton) {
+  shown.push_back({text, caption, buttons, icon, defaultButton});
   if (!answers.empty()) {
     int answer = answers.front();
     answers.pop_front();

@@ -19,7 +19,9 @@ class MessageService {
   virtual ~MessageService() = default;
 
   // Shows a modal message box; returns the button pressed (one of Button), or Cancel when closed.
-  virtual int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon) = 0;
+  // `defaultButton` (one of Button) is the one Enter presses; 0 leaves the toolkit's choice.
+  virtual int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon,
+                   int defaultButton = 0) = 0;
   // Asks for a file to open / to save; an empty text when abandoned.
   virtual QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                const QString& filter) = 0;
@@ -35,7 +37,8 @@ class MessageService {
 // The real dialogs of the toolkit.
 class DialogMessageService : public MessageService {
  public:
-  int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon) override;
+  int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon,
+           int defaultButton = 0) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
@@ -49,6 +52,7 @@ class ScriptedMessageService : public MessageService {
     QString caption;
     int buttons;
     Icon icon;
+    int defaultButton;
   };
 
   std::deque<int> answers;         // next answers of Show; Ok (or the first button offered) when empty
@@ -56,7 +60,8 @@ class ScriptedMessageService : public MessageService {
   std::vector<Shown> shown;        // every message shown, in order
   QStringList fileDialogs;         // captions of the file dialogs shown
 
-  int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon) override;
+  int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon,
+           int defaultButton = 0) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
