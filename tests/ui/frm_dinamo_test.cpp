@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "window_test_support.h"
+
 #include "calculators/frm_dinamo.h"
 #include "widgets/option_button.h"
 #include "widgets/settings_folder.h"
@@ -16,12 +18,7 @@ using namespace hexoria;
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* form, const QString& name) {
-  T* widget = form->findChild<T*>(name);
-  if (!widget) qFatal("no control %s", qPrintable(name));
-  return widget;
-}
+using hexoria::test::Find;
 
 const QDate kAttack(2026, 3, 1);
 

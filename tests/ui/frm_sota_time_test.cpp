@@ -7,6 +7,8 @@
 #include <QTimeEdit>
 #include <QtTest>
 
+#include "window_test_support.h"
+
 #include "calculators/frm_sota_time.h"
 #include "persistence/ini_file.h"
 #include "widgets/message_service.h"
@@ -17,12 +19,7 @@ using namespace hexoria;
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* form, const QString& name) {
-  T* widget = form->findChild<T*>(name);
-  if (!widget) qFatal("no control %s", qPrintable(name));
-  return widget;
-}
+using hexoria::test::Find;
 
 QStringList Items(QComboBox* box) {
   QStringList items;

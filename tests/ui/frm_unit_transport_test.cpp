@@ -4,18 +4,15 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "window_test_support.h"
+
 #include "calculators/frm_unit_transport.h"
 
 using namespace hexoria;
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* form, const QString& name) {
-  T* widget = form->findChild<T*>(name);
-  if (!widget) qFatal("no control %s", qPrintable(name));
-  return widget;
-}
+using hexoria::test::Find;
 
 // The six result fields in the order "Транспорт", "Танкер", "Бегемот", "Левиафан", "Слуга", "Носильщик".
 QStringList Transports(QWidget* form) {

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include "window_test_support.h"
 #include <memory>
 
 #include "calculators/frm_units_cost.h"
@@ -15,12 +17,7 @@ using namespace hexoria;
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* form, const QString& name) {
-  T* widget = form->findChild<T*>(name);
-  if (!widget) qFatal("no control %s", qPrintable(name));
-  return widget;
-}
+using hexoria::test::Find;
 
 QStringList Texts(QWidget* form, const QString& prefix, int count) {
   QStringList texts;
