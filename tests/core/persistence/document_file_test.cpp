@@ -106,6 +106,36 @@ TEST(DocumentFileTest, LoadsUpgradesAndRepairsWithoutLosingData) {
   EXPECT_EQ(doc.SpisokArtCount, 0);
 }
 
+struct StoredDocument {
+  const char* file;
+  bool upgraded;
+  const char* version;
+};
+
+class StoredDocumentTest : public ::testing::TestWithParam<StoredDocument> {};
+
+// Documents as earlier releases wrote them (the fuzzer's seeds) open complete and save stably.
+TEST_P(StoredDocumentTest, OpensCompleteAndSavesStably) {
+  TSotaCollection doc;
+  doc.NewDocument();
+  doc.PlayerName = "Прежний";
+  EXPECT_EQ(LoadDocumentFile(testing::DataFile(GetParam().file), doc), GetParam().upgraded);
+  EXPECT_EQ(doc.FileVersion, GetParam().version);
+  EXPECT_EQ(doc.Count(), 4620u);
+  ScratchDir dir;
+  SaveDocumentFile(doc, dir.File("saved.xml"));
+  TSotaCollection again;
+  again.NewDocument();
+  EXPECT_FALSE(LoadDocumentFile(dir.File("saved.xml"), again));
+  EXPECT_TRUE(again == doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, StoredDocumentTest,
+                         ::testing::Values(StoredDocument{"documents/new_document.xml", false, "1.18"},
+                                           StoredDocument{"../fuzz/corpus/seed-v1.0-one-settlement.xml", true, "1.17"},
+                                           StoredDocument{"../fuzz/corpus/seed-v1.4-one-settlement.xml", true, "1.17"},
+                                           StoredDocument{"../fuzz/corpus/seed-v1.8-three-settlements.xml", true, "1.17"}));
+
 TEST(DocumentFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsNothingHalfDone) {
   ScratchDir dir;
   TSotaCollection doc;
