@@ -6,7 +6,7 @@ bash scripts/install-deps.sh
 build=${BUILD_DIR:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXORIA_SANITIZE=ON
 cmake --build "$build"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 # The document reader's fuzz target (clang, its own build folder): replay the corpus, then a short run.
 bash scripts/fuzz-replay.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
