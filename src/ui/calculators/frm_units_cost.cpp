@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "document/artifact_catalog.h"
 #include "text/number_format.h"
 #include "widgets/orma_prop_storage.h"
 
@@ -46,14 +47,12 @@ TfrmUnitsCost::TfrmUnitsCost(QWidget* parent) : QDialog(parent) {
   main->addLayout(races);
 
   // Result rows in the order of the resource codes; the totals keep prodium before food.
-  const QString resourceCaptions[] = {QStringLiteral("Кадериум"), QStringLiteral("Нанокристаллы"),
-                                      QStringLiteral("Энергия"), QStringLiteral("Еда"), QStringLiteral("Продиум")};
   auto* results = new QHBoxLayout;
   auto* groupBox4 = new QGroupBox(QStringLiteral("Общая цена армии во всех ресурсах"), this);
   groupBox4->setObjectName(QStringLiteral("GroupBox4"));
   auto* grid4 = new QGridLayout(groupBox4);
   for (int i = 0; i < 5; ++i)
-    lblRes1_[i] = AddResultRow(groupBox4, grid4, i, resourceCaptions[i], QStringLiteral("lblRes1_%1").arg(i + 1));
+    lblRes1_[i] = AddResultRow(groupBox4, grid4, i, QString::fromStdString(ResourceName(i + 1)), QStringLiteral("lblRes1_%1").arg(i + 1));
   lblRes1_[5] = AddResultRow(groupBox4, grid4, 5, QStringLiteral("Рабочие"), QStringLiteral("lblRes1_6"));
   results->addWidget(groupBox4);
 
@@ -61,7 +60,7 @@ TfrmUnitsCost::TfrmUnitsCost(QWidget* parent) : QDialog(parent) {
   groupBox5->setObjectName(QStringLiteral("GroupBox5"));
   auto* grid5 = new QGridLayout(groupBox5);
   for (int i = 0; i < 5; ++i)
-    lblRes2_[i] = AddResultRow(groupBox5, grid5, i, resourceCaptions[i], QStringLiteral("lblRes2_%1").arg(i + 1));
+    lblRes2_[i] = AddResultRow(groupBox5, grid5, i, QString::fromStdString(ResourceName(i + 1)), QStringLiteral("lblRes2_%1").arg(i + 1));
   txtNacenka = new QComboBox(groupBox5);
   txtNacenka->setObjectName(QStringLiteral("txtNacenka"));
   txtNacenka->setEditable(true);

@@ -12,15 +12,10 @@
 #include "calculators/frm_sota_time.h"
 #include "calculators/frm_unit_transport.h"
 #include "calculators/frm_units_cost.h"
+#include "document/artifact_catalog.h"
 #include "main/frm_main.h"
 
 namespace hexoria {
-
-namespace {
-
-const char* const kResourceNames[] = {"Кадериум", "Нанокристаллы", "Энергия", "Еда", "Продиум"};
-
-}  // namespace
 
 QAction* TfrmMain::Command(const char* name, const QString& caption, bool enabled, bool checkable) {
   auto* action = new QAction(caption, this);
@@ -121,7 +116,7 @@ void TfrmMain::CreateMenus() {
     QMenu* sub = find->addMenu(QString::fromUtf8(caption));
     sub->setObjectName(QLatin1String(name));
     for (int r = 1; r <= 5; ++r) {
-      QAction* item = sub->addAction(QString::fromUtf8(kResourceNames[r - 1]));
+      QAction* item = sub->addAction(QString::fromStdString(ResourceName(r)));
       item->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(r));
     }
     sub->setEnabled(false);
