@@ -1,7 +1,5 @@
 #include "calculators/route_laying.h"
 
-#include <chrono>
-
 namespace hexoria {
 
 namespace {
@@ -39,30 +37,11 @@ const std::array<RouteSlotSpec, kRouteSlots>& RouteSlotSpecs() {
   return specs;
 }
 
-int64_t DayNumberOfDate(const CivilDate& date) {
-  using namespace std::chrono;
-  const sys_days days{year{date.year} / month{static_cast<unsigned>(date.month)} /
-                      day{static_cast<unsigned>(date.day)}};
-  const sys_days origin{year{1899} / December / 30};
-  return (days - origin).count();
-}
-
-CivilDate DateOfDayNumber(int64_t dayNumber) {
-  using namespace std::chrono;
-  const sys_days origin{year{1899} / December / 30};
-  const year_month_day ymd{origin + days{dayNumber}};
-  return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-          static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
 std::optional<CivilDate> ParseIsoDate(const std::string& text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   if (!AllDigits(text, 0, 4) || !AllDigits(text, 5, 2) || !AllDigits(text, 8, 2)) return std::nullopt;
   const CivilDate date{Number(text, 0, 4), Number(text, 5, 2), Number(text, 8, 2)};
-  using namespace std::chrono;
-  const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
-                           day{static_cast<unsigned>(date.day)}};
-  if (!ymd.ok() || date.year < 1) return std::nullopt;
+  if (!IsValidDate(date)) return std::nullopt;
   return date;
 }
 

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "text/day_numbers.h"
+
 namespace hexoria {
 
 constexpr int kRouteSlots = 10;
@@ -18,15 +20,6 @@ struct RouteSlotSpec {
 
 // Slots 1 .. 10 in the order of the window's groups.
 const std::array<RouteSlotSpec, kRouteSlots>& RouteSlotSpecs();
-
-// Days are counted from 1899-12-30 (day 0), the day numbers stored in settings.
-struct CivilDate {
-  int year = 1899;
-  int month = 12;
-  int day = 30;
-};
-int64_t DayNumberOfDate(const CivilDate& date);
-CivilDate DateOfDayNumber(int64_t dayNumber);
 
 // "YYYY-MM-DD" and "HH:MM" as the command-line tool reads them.
 std::optional<CivilDate> ParseIsoDate(const std::string& text);

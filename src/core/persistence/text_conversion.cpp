@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "text/day_numbers.h"
+
 namespace hexoria {
 
 XmlFormatSettings& CurrentXmlFormatSettings() {
@@ -159,30 +161,6 @@ int64_t TextToCurrency(std::string_view text) {
 
 namespace {
 
-// Days from 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
-  z += 719468;
-  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  y = static_cast<int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  d = doy - (153 * mp + 2) / 5 + 1;
-  m = mp < 10 ? mp + 3 : mp - 9;
-  y += m <= 2;
-}
-
-constexpr int64_t kEpochShift = 25569;  // 1970-01-01 as a day number from 1899-12-30
 
 [[noreturn]] void NotDate(std::string_view text) {
   throw EConvertError("'" + std::string(text) + "' is not a valid date and time");
@@ -215,11 +193,10 @@ double ParseDatePart(std::string_view text, std::string_view part) {
   int64_t n[3];
   if (ReadNumbers(part, CurrentXmlFormatSettings().dateSeparator, n, 3) != 3) NotDate(text);
   const int64_t day = n[0], month = n[1], year = n[2];
-  if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) NotDate(text);
-  static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (day > kDays[month - 1] + (month == 2 && leap ? 1 : 0)) NotDate(text);
-  return static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) + kEpochShift);
+  if (year > 9999 || month > 12 || day > 31) NotDate(text);
+  const CivilDate date{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+  if (!IsValidDate(date)) NotDate(text);
+  return static_cast<double>(DayNumberOfDate(date));
 }
 
 double ParseTimePart(std::string_view text, std::string_view part) {
@@ -239,11 +216,9 @@ std::string_view Trimmed(std::string_view s) {
 
 std::string DateToText(double days) {
   if (!std::isfinite(days) || std::fabs(days) > 3.0e6) return "";
-  int64_t y;
-  unsigned m, d;
-  CivilFromDays(static_cast<int64_t>(std::floor(days)) - kEpochShift, y, m, d);
+  const CivilDate date = DateOfDayNumber(static_cast<int64_t>(std::floor(days)));
   const char sep = CurrentXmlFormatSettings().dateSeparator;
-  return Two(d) + sep + Two(m) + sep + std::to_string(y);
+  return Two(date.day) + sep + Two(date.month) + sep + std::to_string(date.year);
 }
 
 std::string TimeToText(double days) {
