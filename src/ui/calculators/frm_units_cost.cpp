@@ -52,7 +52,8 @@ TfrmUnitsCost::TfrmUnitsCost(QWidget* parent) : QDialog(parent) {
   groupBox4->setObjectName(QStringLiteral("GroupBox4"));
   auto* grid4 = new QGridLayout(groupBox4);
   for (int i = 0; i < 5; ++i)
-    lblRes1_[i] = AddResultRow(groupBox4, grid4, i, QString::fromStdString(ResourceName(i + 1)), QStringLiteral("lblRes1_%1").arg(i + 1));
+    lblRes1_[i] = AddResultRow(groupBox4, grid4, i, QString::fromStdString(ResourceName(i + 1)),
+                               QStringLiteral("lblRes1_%1").arg(i + 1));
   lblRes1_[5] = AddResultRow(groupBox4, grid4, 5, QStringLiteral("Рабочие"), QStringLiteral("lblRes1_6"));
   results->addWidget(groupBox4);
 

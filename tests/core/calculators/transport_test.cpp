@@ -4,14 +4,12 @@
 
 #include <climits>
 
+#include "unit_counts_fixture.h"
+
 namespace hexoria {
 namespace {
 
-UnitCounts One(int race, int unit, int64_t count) {
-  UnitCounts counts{};
-  counts[race - 1][unit - 1] = count;
-  return counts;
-}
+using testing::One;
 
 TEST(Transport, NoArmyNeedsNothing) {
   const TransportNeed need = ComputeTransport(UnitCounts{});
