@@ -27,11 +27,6 @@ const QColor kSelectedRow(198, 215, 255);
 // Names and bonuses of a row are always those of a resource: other purposes read as caderium.
 int RowResource(int purpose) { return purpose >= 1 && purpose <= 5 ? purpose : 1; }
 
-double RowBonus(int purpose, int code) {
-  if (code == 0) return 0.0;
-  return code >= 100 ? SphereDohod(purpose, code) : ArtDohod(purpose, code);
-}
-
 QPixmap IconColumn(int firstPurpose) {
   QPixmap column(kArtIconSize, kOptionRowStep * 5);
   column.fill(Qt::transparent);
@@ -178,13 +173,13 @@ void TfrmEditSota::ShowRow(QTreeWidgetItem* row, int code, int resource) {
   row->setIcon(TreeListText, icon >= 0 && icon < kArtIconCount ? QIcon(icons[icon]) : QIcon());
   const std::string name = code == 0 ? ArtSizeName(0) : LocalArtName(resource, code);
   row->setText(TreeListText, QString::fromStdString(name));
-  row->setText(TreeListHow, code == 0 ? QString() : BonusCaption(RowBonus(resource, code)));
+  row->setText(TreeListHow, code == 0 ? QString() : BonusCaption(LocalDohod(resource, code)));
 }
 
 void TfrmEditSota::ShowTotal() {
   double sum = 0.0;
   for (int i = 0; i < ui->ArtList->topLevelItemCount(); ++i)
-    sum += RowBonus(currentPurpose_, ui->ArtList->topLevelItem(i)->data(TreeListKodArt, Qt::DisplayRole).toInt());
+    sum += LocalDohod(currentPurpose_, ui->ArtList->topLevelItem(i)->data(TreeListKodArt, Qt::DisplayRole).toInt());
   ui->lblSumma->setText(BonusCaption(sum));
 }
 
