@@ -21,7 +21,8 @@ namespace {
 class FakeMain : public MainServices {
  public:
   QStringList calls;
-  void MarkModified() override { calls << "MarkModified"; }
+  using MainServices::MarkModified;
+  void MarkModified(const QString& change) override { calls << "MarkModified " + change; }
   void DrawCellPicture(const QString& key, int typeR, int typeZ) override {
     calls << QString("DrawCellPicture %1 %2 %3").arg(key).arg(typeR).arg(typeZ);
   }
@@ -146,7 +147,7 @@ class TfrmEditSotaTest : public QObject {
     QCOMPARE(e.cell->Art, (std::array<int32_t, 4>{0, 0, 0, 0}));
     QCOMPARE(e.cell->TypeZ, e.before.TypeZ);
     const QString typeZ = QString::number(e.before.TypeZ);
-    QCOMPARE(e.main.calls, (QStringList{"DrawCellPicture 1_5 1 " + typeZ, "HighlightCell 1_5 1 1", "MarkModified",
+    QCOMPARE(e.main.calls, (QStringList{"DrawCellPicture 1_5 1 " + typeZ, "HighlightCell 1_5 1 1", "MarkModified Изменение соты 1_5",
                                         "RefreshFillLabel 1_5"}));
   }
 

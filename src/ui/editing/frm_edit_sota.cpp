@@ -241,7 +241,7 @@ void TfrmEditSota::cmdOKClick() {
 
   main_.DrawCellPicture(cellKey_, purposeChosen, cell_.TypeZ);
   main_.HighlightCell(cellKey_, purposeChosen, true);
-  main_.MarkModified();
+  main_.MarkModified(QStringLiteral("Изменение соты %1").arg(cellKey_));
   main_.RefreshFillLabel(cellKey_);
   accept();
 }

@@ -383,7 +383,7 @@ void TfrmMain::RefreshFillLabel(const QString&) {
   // the fill display is not shown in this version, so there is no label to refresh
 }
 
-void TfrmMain::MarkModified() {
+void TfrmMain::MarkModified(const QString&) {
   modified_ = true;
   Act("cmdSave")->setEnabled(true);
 }

@@ -45,7 +45,8 @@ class TfrmMain : public QMainWindow, public MainServices {
   RecentFiles& History() { return *history_; }
 
   // MainServices: cells are addressed by key in the current settlement.
-  void MarkModified() override;
+  using MainServices::MarkModified;
+  void MarkModified(const QString& change) override;
   void DrawCellPicture(const QString& key, int typeR, int typeZ) override;
   void HighlightCell(const QString& key, int typeR, bool on) override;
   void RefreshFillLabel(const QString& key) override;

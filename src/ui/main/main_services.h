@@ -9,8 +9,11 @@ namespace hexoria {
 class MainServices {
  public:
   virtual ~MainServices() = default;
-  // Marks the document modified and enables "Сохранить".
-  virtual void MarkModified() = 0;
+  // Marks the document modified and enables "Сохранить". `change` names what was changed, the way
+  // the undo history shows it ("Изменение соты 1_15", "Башня артефактов"); empty for a change that
+  // has no name of its own. A class that overrides it adds `using MainServices::MarkModified;`.
+  virtual void MarkModified(const QString& change) = 0;
+  void MarkModified() { MarkModified(QString()); }
   // Redraws the cell's picture from the template of the current view.
   virtual void DrawCellPicture(const QString& key, int typeR, int typeZ) = 0;
   // Brightens (on) or darkens (off) the cell's picture in place.
