@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "persistence/xml_exception.h"
+#include "text/system_error_text.h"
 
 namespace hexoria {
 
@@ -26,7 +27,7 @@ std::string FolderOf(const std::string& path) {
 }
 
 [[noreturn]] void Fail(const std::string& path, int error) {
-  throw EXMLException("Cannot create file \"" + path + "\". " + std::strerror(error));
+  throw EXMLException("Cannot create file \"" + path + "\". " + SystemErrorText(error));
 }
 
 }  // namespace

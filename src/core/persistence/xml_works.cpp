@@ -16,6 +16,7 @@
 #include "persistence/safe_file.h"
 #include "persistence/text_conversion.h"
 #include "persistence/xml_variants.h"
+#include "text/system_error_text.h"
 
 namespace hexoria {
 
@@ -710,7 +711,10 @@ void ReadFromText(TXMLCollection& collection, std::string_view text) {
 
 std::string ReadFileText(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) throw EXMLException("Cannot open file \"" + path + "\". " + std::strerror(errno));
+  if (!f) {
+    const int error = errno;  // kept before building the message, which may change errno
+    throw EXMLException("Cannot open file \"" + path + "\". " + SystemErrorText(error));
+  }
   std::string text;
   char buf[1 << 16];
   size_t n;
@@ -718,7 +722,7 @@ std::string ReadFileText(const std::string& path) {
   const bool failed = std::ferror(f) != 0;
   const int error = errno;
   std::fclose(f);
-  if (failed) throw EXMLException("Cannot open file \"" + path + "\". " + std::strerror(error));
+  if (failed) throw EXMLException("Cannot open file \"" + path + "\". " + SystemErrorText(error));
   const size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   return text;
