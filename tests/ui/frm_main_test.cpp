@@ -850,13 +850,24 @@ class TfrmMainTest : public QObject {
     out.write("<?xml version = \"1.0\"?><Sota-list><PlayerName>x</PlayerName>");
     out.close();
     hexoria::WriteIniValue(Path("options.ini").toStdString(), "General", "LastFile", file.toStdString());
+    hexoria::WriteIniValue(Path("options.ini").toStdString(), "History", "HowHistory", "1");
+    hexoria::WriteIniValue(Path("options.ini").toStdString(), "History", "History1", file.toStdString());
     auto w = Start();
-    QCOMPARE(messages_->shown.size(), size_t(1));
+    // reported once the window is on the screen, not while it is being built
+    QVERIFY(messages_->shown.empty());
+    QTRY_COMPARE(messages_->shown.size(), size_t(1));
     QVERIFY(messages_->shown[0].text.contains(QStringLiteral("broken.xml")));
     QVERIFY(w->NewFile());
     QCOMPARE(w->Document().Count(), size_t(hexoria::kDocumentCells));
     QCOMPARE(Panel0(*w), QStringLiteral(" новый файл"));
     QVERIFY(AllDrawnPlain(*w));
+    QVERIFY(w->close());
+    // the next start is a new document without a word; the file, still there, stays a recent file
+    auto again = Start();
+    QTest::qWait(20);
+    QCOMPARE(messages_->shown.size(), size_t(1));
+    QVERIFY(again->NewFile());
+    QCOMPARE(again->History().Entries(), std::vector<std::string>{file.toStdString()});
   }
 };
 

@@ -19,13 +19,16 @@
 #include <QToolBar>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "artwork/cell_templates.h"
 #include "editing/frm_edit_sota.h"
+#include "main/document_label_panels.h"
 #include "main/honeycomb_field.h"
 #include "main/settlement_tabs.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_table.h"
+#include "widgets/message_service.h"
 #include "widgets/orma_prop_storage.h"
 #include "widgets/settings_folder.h"
 
@@ -39,9 +42,9 @@ constexpr int kPageTop = 3;
 constexpr int kPageHeight = 385;
 constexpr int kTabsHeight = 25;
 constexpr int kClientHeight = kPageTop + kPageHeight + 5 + kTabsHeight + 4;
-// The player and settlement labels lie over the empty lower left corner of the field pages.
-constexpr int kPanel2Top = 312;
-constexpr int kPanelGap = 32;
+// The player and settlement labels lie over the empty lower left corner of the field pages and
+// grow upwards from there.
+constexpr QPoint kLabelsBottomLeft(12, 376);
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
@@ -50,35 +53,6 @@ int FieldOfKey(const QString& key) {
   if (key.startsWith(QLatin1String("2_"))) return 2;
   if (key.startsWith(QLatin1String("3_"))) return 3;
   return 0;
-}
-
-QLabel* ValueLabel(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QLatin1String(name));
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  // dark blue, the colour value 10485760 of the original design (blue 160)
-  label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
-  return label;
-}
-
-// One borderless panel with two caption and value rows.
-QWidget* LabelPanel(const char* name, int width, const QString& caption1, QLabel* value1, const QString& caption2,
-                    QLabel* value2, QWidget* parent) {
-  auto* panel = new QWidget(parent);
-  panel->setObjectName(QLatin1String(name));
-  panel->setFixedSize(width, 33);
-  auto* first = new QLabel(caption1, panel);
-  auto* second = new QLabel(caption2, panel);
-  const int captionWidth = 46;
-  first->setGeometry(0, 0, captionWidth, 16);
-  second->setGeometry(0, 16, captionWidth, 16);
-  value1->setParent(panel);
-  value2->setParent(panel);
-  value1->setGeometry(captionWidth, 0, width - captionWidth, 16);
-  value2->setGeometry(captionWidth, 16, width - captionWidth, 16);
-  return panel;
 }
 
 }  // namespace
@@ -157,18 +131,24 @@ void TfrmMain::CreateCentral() {
   tabControl_->setObjectName(QStringLiteral("TabControl1"));
   tabControl_->setGeometry(4, kPageTop + kPageHeight + 5, 875, kTabsHeight);
   connect(tabControl_, &SettlementTabs::tabChanged, this, [this](int index) { TabControl1Change(index); });
+  connect(tabControl_, &SettlementTabs::heightNeededChanged, this, [this] { FitTabStrip(); });
 
-  lblPlayerName_ = ValueLabel("lblPlayerName", central);
-  lblSotaName_ = ValueLabel("lblSotaName", central);
-  lblAdress_ = ValueLabel("lblAdress", central);
-  lblWorld_ = ValueLabel("lblWorld", central);
-  panel2_ = LabelPanel("Panel2", 152, QStringLiteral("Игрок:"), lblPlayerName_, QStringLiteral("Сота:"), lblSotaName_,
-                       central);
-  panel1_ = LabelPanel("Panel1", 177, QStringLiteral("Адрес:"), lblAdress_, QStringLiteral("Мир:"), lblWorld_, central);
-  panel2_->move(12, kPanel2Top);
-  panel1_->move(12, kPanel2Top + kPanelGap);
-  panel2_->raise();
-  panel1_->raise();
+  labelPanels_ = new DocumentLabelPanels(central);
+  labelPanels_->SetBottomLeft(kLabelsBottomLeft);
+  labelPanels_->raise();
+  lblPlayerName_ = labelPanels_->PlayerName();
+  lblSotaName_ = labelPanels_->SotaName();
+  lblAdress_ = labelPanels_->Adress();
+  lblWorld_ = labelPanels_->World();
+}
+
+// Long settlement names take a second row of tabs; the window grows by that row.
+void TfrmMain::FitTabStrip() {
+  if (tabControl_ == nullptr || centralWidget() == nullptr) return;
+  const int height = tabControl_->HeightForWidth(tabControl_->width());
+  if (tabControl_->height() != height) tabControl_->resize(tabControl_->width(), height);
+  centralWidget()->setFixedSize(kClientWidth, kClientHeight - kTabsHeight + height);
+  LayoutWindow();
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -219,7 +199,12 @@ void TfrmMain::FormCreateLoadLastFile() {
                                           std::string(kIniLastFile.key), std::string(kIniLastFile.defaultValue)));
   if (last.isEmpty() || !QFileInfo(last).isFile()) return;  // a vanished last file is ignored
   bool upgraded = false;
-  if (!LoadFile(last, upgraded)) return;  // the new document stays
+  if (!TryLoadFile(last, upgraded, startMessage_)) {
+    // The new document stays. The file is reported once, when the window is on the screen, and not
+    // tried again at the next start; it stays in the recent files while it exists.
+    WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key), "");
+    return;
+  }
   SetLoadedState(last);
   if (upgraded) MarkModified();
 }
@@ -246,6 +231,13 @@ void TfrmMain::FormShow() {
   ApplyNeutralPage();
   initializing_ = false;
   LayoutWindow();
+  if (!startMessage_.isEmpty()) {
+    QTimer::singleShot(0, this, [this] {
+      const QString message = std::exchange(startMessage_, QString());
+      MessageService::Instance().Show(this, message, QStringLiteral("Ошибка"), MessageService::Ok,
+                                      MessageService::Icon::Error);
+    });
+  }
 }
 
 void TfrmMain::FocusWindowChanged(QWindow* window) {

@@ -20,6 +20,7 @@ class QWindow;
 
 namespace hexoria {
 
+class DocumentLabelPanels;
 class HoneycombField;
 class SettlementTabs;
 class TOrmaPropStorage;
@@ -112,6 +113,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void FormShow();
   void FocusWindowChanged(QWindow* window);
   void LayoutWindow();
+  void FitTabStrip();
   void SaveToolbarLayout();
   void LoadToolbarLayout();
 
@@ -119,6 +121,8 @@ class TfrmMain : public QMainWindow, public MainServices {
   bool ConfirmDiscardOrSave();
   // Reads `path` into the document; on failure shows why and returns false, the document unchanged.
   bool LoadFile(const QString& path, bool& upgraded);
+  // The same without a message: on failure `message` holds what the user is to read.
+  bool TryLoadFile(const QString& path, bool& upgraded, QString& message);
   // Writes the document to `path`; on failure shows why and returns false.
   bool WriteFile(const QString& path);
   QString AskSaveFileName();
@@ -135,6 +139,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   bool modified_ = false;
   bool newFile_ = true;
   QString fileName_;
+  QString startMessage_;  // why the last file did not open, shown once the window is up
   bool initializing_ = true;
   bool autoSetMode_ = false;
   bool viewByGeography_ = false;
@@ -153,8 +158,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   std::array<QWidget*, 3> tabSheets_{};
   std::array<HoneycombField*, 3> fields_{};
   SettlementTabs* tabControl_ = nullptr;
-  QWidget* panel1_ = nullptr;
-  QWidget* panel2_ = nullptr;
+  DocumentLabelPanels* labelPanels_ = nullptr;
   QLabel* lblPlayerName_ = nullptr;
   QLabel* lblSotaName_ = nullptr;
   QLabel* lblAdress_ = nullptr;

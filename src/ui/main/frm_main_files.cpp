@@ -45,7 +45,7 @@ void TfrmMain::ShowFileNamePanel() {
                                      : QStringLiteral(" ") + QDir::toNativeSeparators(fileName_));
 }
 
-bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
+bool TfrmMain::TryLoadFile(const QString& path, bool& upgraded, QString& message) {
   upgraded = false;
   QString reason;
   if (!QFileInfo(path).isFile()) {
@@ -59,9 +59,14 @@ bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
       reason = QString::fromStdString(error.what());
     }
   }
-  Messages().Show(
-      this, QStringLiteral("Ошибка открытия файла ") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + reason,
-      QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Error);
+  message = QStringLiteral("Ошибка открытия файла ") + QDir::toNativeSeparators(path) + QStringLiteral("\n\n") + reason;
+  return false;
+}
+
+bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
+  QString message;
+  if (TryLoadFile(path, upgraded, message)) return true;
+  Messages().Show(this, message, QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Error);
   return false;
 }
 

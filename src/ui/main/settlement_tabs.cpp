@@ -1,20 +1,26 @@
 #include "main/settlement_tabs.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QToolButton>
+#include <algorithm>
 
 namespace hexoria {
 
-SettlementTabs::SettlementTabs(QWidget* parent) : QWidget(parent), layout_(new QHBoxLayout(this)) {
-  layout_->setContentsMargins(0, 0, 0, 0);
-  layout_->setSpacing(2);
-  layout_->addStretch(1);
-}
+namespace {
+
+constexpr int kMinRowHeight = 25;
+constexpr int kSpacing = 2;
+constexpr int kMinTabWidth = 40;
+
+}  // namespace
+
+SettlementTabs::SettlementTabs(QWidget* parent) : QWidget(parent) {}
 
 void SettlementTabs::Clear() {
   for (QToolButton* button : buttons_) delete button;
   buttons_.clear();
   current_ = -1;
+  Relayout();
 }
 
 void SettlementTabs::AddTab(const QString& caption) {
@@ -22,17 +28,22 @@ void SettlementTabs::AddTab(const QString& caption) {
   auto* button = new QToolButton(this);
   button->setObjectName(QStringLiteral("TabControl1_Tab%1").arg(index));
   button->setText(caption);
+  button->setToolTip(caption);
   button->setCheckable(true);
   button->setAutoRaise(true);
-  button->setMinimumWidth(40);
   button->setFocusPolicy(Qt::TabFocus);
   connect(button, &QToolButton::clicked, this, [this, index] { ButtonClicked(index); });
-  layout_->insertWidget(index, button);
   buttons_.push_back(button);
+  button->show();
+  Relayout();
 }
 
 void SettlementTabs::SetCaption(int index, const QString& caption) {
-  if (QToolButton* button = Button(index)) button->setText(caption);
+  QToolButton* button = Button(index);
+  if (button == nullptr || button->text() == caption) return;
+  button->setText(caption);
+  button->setToolTip(caption);
+  Relayout();
 }
 
 QString SettlementTabs::Caption(int index) const {
@@ -56,6 +67,66 @@ void SettlementTabs::ButtonClicked(int index) {
   }
   SetCurrentIndex(index);
   emit tabChanged(index);
+}
+
+int SettlementTabs::RowHeight() const {
+  int height = kMinRowHeight;
+  for (QToolButton* button : buttons_) height = std::max(height, button->sizeHint().height());
+  return height;
+}
+
+// The fewest rows whose columns, each as wide as its widest name, fit in `width`; tabs fill the rows
+// in order, the first rows full. When even one tab a row does not fit, the columns share the width.
+SettlementTabs::Arrangement SettlementTabs::Arrange(int width) const {
+  Arrangement result;
+  const int count = Count();
+  if (count == 0) return result;
+  for (int rows = 1; rows <= count; ++rows) {
+    const int perRow = (count + rows - 1) / rows;
+    std::vector<int> columns(static_cast<size_t>(perRow), kMinTabWidth);
+    for (int i = 0; i < count; ++i) {
+      int& column = columns[static_cast<size_t>(i % perRow)];
+      column = std::max(column, buttons_[static_cast<size_t>(i)]->sizeHint().width());
+    }
+    int total = kSpacing * (perRow - 1);
+    for (int column : columns) total += column;
+    result = {rows, perRow, columns};
+    if (total <= width) return result;
+  }
+  const int share = std::max(1, (width - kSpacing * (result.perRow - 1)) / result.perRow);
+  std::fill(result.columnWidths.begin(), result.columnWidths.end(), share);
+  return result;
+}
+
+int SettlementTabs::HeightForWidth(int width) const { return Arrange(width).rows * RowHeight(); }
+
+void SettlementTabs::Relayout() {
+  const Arrangement arrangement = Arrange(width());
+  const int rowHeight = RowHeight();
+  for (int i = 0; i < Count(); ++i) {
+    const int row = i / std::max(1, arrangement.perRow);
+    const int column = i % std::max(1, arrangement.perRow);
+    int x = 0;
+    for (int c = 0; c < column; ++c) x += arrangement.columnWidths[static_cast<size_t>(c)] + kSpacing;
+    buttons_[static_cast<size_t>(i)]->setGeometry(x, row * rowHeight,
+                                                  arrangement.columnWidths[static_cast<size_t>(column)], rowHeight);
+  }
+  rows_ = arrangement.rows;
+  const int needed = arrangement.rows * rowHeight;
+  if (needed != neededHeight_) {
+    neededHeight_ = needed;
+    emit heightNeededChanged();
+  }
+}
+
+void SettlementTabs::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Relayout();
+}
+
+void SettlementTabs::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
 }
 
 }  // namespace hexoria

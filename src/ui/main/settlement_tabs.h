@@ -3,13 +3,15 @@
 #include <QWidget>
 #include <vector>
 
-class QHBoxLayout;
 class QToolButton;
 
 namespace hexoria {
 
 // The strip of settlement tabs under the field pages, drawn as flat buttons. Unlike a tab bar it
 // may have no tab selected (after the number of settlements shrank below the selected one).
+// Every tab shows its whole name: when the names do not fit in one row of the strip's width, the
+// tabs are laid out in as few rows of equal columns as hold them, and the strip grows to the
+// height those rows need.
 class SettlementTabs : public QWidget {
   Q_OBJECT
  public:
@@ -26,16 +28,35 @@ class SettlementTabs : public QWidget {
   void SetCurrentIndex(int index);
   QToolButton* Button(int index) const;
 
+  // The height the tabs need at `width`, one row at least.
+  int HeightForWidth(int width) const;
+  int RowCount() const { return rows_; }
+
  signals:
   // The user selected another tab.
   void tabChanged(int index);
+  // The tabs need another height than before (more or fewer rows, another font).
+  void heightNeededChanged();
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  struct Arrangement {
+    int rows = 1;
+    int perRow = 0;
+    std::vector<int> columnWidths;
+  };
+  Arrangement Arrange(int width) const;
+  int RowHeight() const;
+  void Relayout();
   void ButtonClicked(int index);
 
-  QHBoxLayout* layout_;
   std::vector<QToolButton*> buttons_;
   int current_ = -1;
+  int rows_ = 1;
+  int neededHeight_ = 0;
 };
 
 }  // namespace hexoria
