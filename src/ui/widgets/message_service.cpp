@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "widgets/file_dialog_memory.h"
+
 namespace hexoria {
 
 namespace {
@@ -24,11 +26,20 @@ int DialogMessageService::Show(QWidget* parent, const QString& text, const QStri
   box.setWindowTitle(caption);
   box.setText(text);
   switch (icon) {
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Error: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
-    case Icon::None: break;
+    case Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case Icon::Warning:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case Icon::Error:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case Icon::None:
+      break;
   }
   QMessageBox::StandardButtons standard;
   if (buttons & Yes) standard |= QMessageBox::Yes;
@@ -38,29 +49,62 @@ int DialogMessageService::Show(QWidget* parent, const QString& text, const QStri
   if (!standard) standard = QMessageBox::Ok;
   box.setStandardButtons(standard);
   switch (defaultButton) {
-    case Yes: box.setDefaultButton(QMessageBox::Yes); break;
-    case No: box.setDefaultButton(QMessageBox::No); break;
-    case Ok: box.setDefaultButton(QMessageBox::Ok); break;
-    case Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
-    default: break;
+    case Yes:
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    case No:
+      box.setDefaultButton(QMessageBox::No);
+      break;
+    case Ok:
+      box.setDefaultButton(QMessageBox::Ok);
+      break;
+    case Cancel:
+      box.setDefaultButton(QMessageBox::Cancel);
+      break;
+    default:
+      break;
   }
   switch (box.exec()) {
-    case QMessageBox::Yes: return Yes;
-    case QMessageBox::No: return No;
-    case QMessageBox::Ok: return Ok;
-    default: return Cancel;
+    case QMessageBox::Yes:
+      return Yes;
+    case QMessageBox::No:
+      return No;
+    case QMessageBox::Ok:
+      return Ok;
+    default:
+      return Cancel;
   }
 }
 
+namespace {
+
+// One dialog for opening and saving, at the size the user gave it last time.
+QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                      bool save) {
+  QFileDialog dialog(parent, caption, folder, filter);
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks its own question
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  RestoreFileDialog(dialog);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  RememberFileDialog(dialog);
+  return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
 QString DialogMessageService::OpenFileName(QWidget* parent, const QString& caption, const QString& folder,
                                            const QString& filter) {
-  return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+  return RunFileDialog(parent, caption, folder, filter, false);
 }
 
 QString DialogMessageService::SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                                            const QString& filter) {
-  return QFileDialog::getSaveFileName(parent, caption, fileName, filter, nullptr,
-                                      QFileDialog::DontConfirmOverwrite);
+  return RunFileDialog(parent, caption, fileName, filter, true);
 }
 
 int ScriptedMessageService::Show(QWidget*, const QString& text, const QString& caption, int buttons, Icon icon,
