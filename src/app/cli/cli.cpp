@@ -5,6 +5,7 @@
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
+#include "cli/hint_commands.h"
 
 namespace hexoria::cli {
 
@@ -17,6 +18,11 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+    "  hint ФАЙЛ КЛЮЧ [--settlement K]\n"
+    "                        подсказка соты КЛЮЧ (1_1 .. 3_28) поселения K (0 .. 9)\n"
+    "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
+    "                        сота с наименьшим или наибольшим артефактом ресурса 1 .. 5\n"
+    "                        или с пустым местом\n"
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -47,7 +53,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunHintCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }
