@@ -382,6 +382,7 @@ class TfrmMainNavigationTest : public QObject {
     QVERIFY(label != nullptr);
     QCOMPARE(label->objectName(), QStringLiteral("lblAutoSet"));
     QCOMPARE(label->text(), QStringLiteral("  Внимание! Режим быстрого заполнения!  "));
+    QTRY_VERIFY(label->isVisible());  // on the toolbar itself, not folded into its overflow menu
 
     hexoria::TfrmAutoSet* autoSet = w->AutoSetWindow();
     QVERIFY(Find<QAbstractButton>(autoSet, QStringLiteral("rad6"))->isChecked());

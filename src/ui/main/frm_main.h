@@ -197,6 +197,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   TfrmQuickView* quickView_ = nullptr;
   TfrmShowType* showType_ = nullptr;
   QAction* lblAutoSetBar_ = nullptr;
+  bool autoSetBreak_ = false;  // the "Вид" toolbar was put on a row of its own for the indicator
 };
 
 }  // namespace hexoria

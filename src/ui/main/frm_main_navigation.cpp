@@ -4,10 +4,13 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidgetAction>
 
+#include "artwork/cell_templates.h"
 #include "document/cell_hint.h"
 #include "document/cell_search.h"
 #include "main/cool_hint_window.h"
@@ -70,6 +73,22 @@ int FirstIndexOfField(int field) { return field == 1 ? 0 : field == 2 ? kHomeCel
 
 std::string SystemDecimalSeparator() { return QLocale::system().decimalPoint().toStdString(); }
 
+// The picture of the fill display: a caderium cell with a fill text on it.
+QIcon FillLabelIcon() {
+  QPixmap pixmap(20, 20);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(QRect(0, 3, 20, 14), CellTemplate(1));
+  QFont font = painter.font();
+  font.setPixelSize(8);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 3, 20, 14), Qt::AlignCenter, QStringLiteral("2/3"));
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
 void TfrmMain::ConnectNavigationCommands() {
@@ -98,6 +117,9 @@ void TfrmMain::ConnectNavigationCommands() {
 
   a = Act("cmdFillLabel1");
   a->setEnabled(true);
+  a->setIcon(FillLabelIcon());
+  if (auto* button = qobject_cast<QToolButton*>(toolbars_[1]->widgetForAction(a)))
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   connect(a, &QAction::triggered, this, [this] { ApplyFillDisplay(); });
 
   for (int f = 1; f <= 3; ++f)
@@ -109,7 +131,7 @@ void TfrmMain::ConnectNavigationCommands() {
   connect(autoSet_, &TfrmAutoSet::closed, this, [this] { AutoSetClosed(); });
   auto* warning = new QLabel(QStringLiteral("  Внимание! Режим быстрого заполнения!  "));
   warning->setObjectName(QStringLiteral("lblAutoSet"));
-  warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 11px;"));
   auto* holder = new QWidgetAction(this);
   holder->setObjectName(QStringLiteral("lblAutoSetBar"));
   holder->setDefaultWidget(warning);
@@ -242,6 +264,10 @@ void TfrmMain::cmdAutoSetClick() {
 
 void TfrmMain::AutoSetShown() {
   autoSetMode_ = true;
+  // the "Вид" toolbar takes a row of its own while it carries the indicator, so that the warning is
+  // never folded away for lack of width
+  autoSetBreak_ = toolBarArea(toolbars_[1]) == Qt::TopToolBarArea && !toolBarBreak(toolbars_[1]);
+  if (autoSetBreak_) insertToolBarBreak(toolbars_[1]);
   toolbars_[1]->addAction(lblAutoSetBar_);
   lblAutoSetBar_->setVisible(true);
 }
@@ -250,6 +276,8 @@ void TfrmMain::AutoSetClosed() {
   autoSetMode_ = false;
   toolbars_[1]->removeAction(lblAutoSetBar_);
   lblAutoSetBar_->setVisible(false);
+  if (autoSetBreak_) removeToolBarBreak(toolbars_[1]);
+  autoSetBreak_ = false;
   Act("cmdAutoSet")->setChecked(false);
 }
 
