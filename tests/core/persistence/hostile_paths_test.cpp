@@ -6,10 +6,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
-#include <linux/fs.h>
 #include <sstream>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,12 +18,14 @@
 #include "persistence/document_file.h"
 #include "persistence/safe_file.h"
 #include "persistence/xml_works.h"
+#include "folder_lock.h"
 #include "persistence_fixtures.h"
 
 namespace hexoria {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::LockFolder;
 using testing::ReadBytes;
 using testing::ScratchDir;
 using testing::WriteBytes;
@@ -163,23 +163,6 @@ TEST(HostilePathsTest, SavingThroughLinksWritesTheRealFile) {
   EXPECT_TRUE(fs::is_symlink(dir.File("dangling-link")));
   EXPECT_EQ(ReadBytes(dir.File("synced/new.xml")), "created");
   EXPECT_EQ(Names(dir.File("synced")), (std::vector<std::string>{"doc.xml", "new.xml"}));
-}
-
-// Makes a folder refuse new files while its files stay writable; false when this system cannot.
-bool LockFolder(const std::string& folder, bool lock) {
-  if (::geteuid() != 0) {
-    fs::permissions(folder, lock ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
-    return true;
-  }
-  // The superuser writes into read-only folders, but not into immutable ones.
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  ::close(fd);
-  return ok;
 }
 
 // A file that may be written in a folder that takes no new files is written in place; a write that
