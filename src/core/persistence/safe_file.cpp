@@ -4,7 +4,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -21,8 +20,6 @@ namespace {
 
 // How many links in a row are followed before the path counts as a loop, as the system does.
 constexpr int kMaxLinkHops = 40;
-// Temporary files of the older naming carry no lock; such a file is abandoned once it is this old.
-constexpr time_t kOldStyleTempAgeSeconds = 5 * 60;
 // Room kept free beyond the new bytes when a file is rewritten in place (one block of metadata).
 constexpr unsigned long long kFreeSpaceMargin = 64 * 1024;
 
@@ -117,27 +114,24 @@ bool IsTempOf(const std::string& entry, const std::string& prefix) {
   return entry.size() == prefix.size() + 6 && entry.compare(0, prefix.size(), prefix) == 0;
 }
 
-// Removes what earlier saves of `real` that were killed left behind: temporary files that no running
-// save holds, and those of the older naming once they are a few minutes old.
+// Removes what earlier saves of `real` that were killed left behind: temporary files of this naming
+// that no running save holds locked. (Files of the older naming, "<name>.tmp-XXXXXX", are left
+// alone: that pattern is too plain to be sure a file of it is ours.)
 void RemoveAbandonedTemps(const std::string& real) {
   const std::string folder = FolderOf(real);
-  const std::string name = NameOf(real);
-  const std::string prefix = name + std::string(kSaveTempMarker);
-  const std::string oldPrefix = name + ".tmp-";
+  const std::string prefix = NameOf(real) + std::string(kSaveTempMarker);
   DIR* dir = ::opendir(folder.c_str());
   if (!dir) return;
   const int dirFd = ::dirfd(dir);
-  const time_t now = ::time(nullptr);
   while (const dirent* entry = ::readdir(dir)) {
     const std::string entryName = entry->d_name;
-    const bool ours = IsTempOf(entryName, prefix);
-    if (!ours && !IsTempOf(entryName, oldPrefix)) continue;
+    if (!IsTempOf(entryName, prefix)) continue;
     const int fd = ::openat(dirFd, entryName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
     struct stat st;
-    bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    if (abandoned && !ours) abandoned = now - st.st_mtime >= kOldStyleTempAgeSeconds;
-    if (abandoned) ::unlinkat(dirFd, entryName.c_str(), 0);
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      ::unlinkat(dirFd, entryName.c_str(), 0);
+    }
     ::close(fd);
   }
   ::closedir(dir);

@@ -206,7 +206,7 @@ void SetAge(const std::string& path, int seconds) {
 }
 
 // Temporary files of earlier killed saves of the same document go at the next successful save;
-// those of a save still running, of other documents and young ones of the older naming stay.
+// those of a save still running, of other documents, and names that only look alike stay.
 TEST(HostilePathsTest, ASuccessfulSaveRemovesWhatKilledSavesLeftBehind) {
   ScratchDir dir;
   const std::string path = dir.File("doc.xml");
@@ -215,14 +215,15 @@ TEST(HostilePathsTest, ASuccessfulSaveRemovesWhatKilledSavesLeftBehind) {
                            "doc.xml.tmp-NEW001", "other.xml.orma-tmp-Abc123", "doc.xml.orma-tmp-toolong",
                            "doc.xml.orma-tmp-Run001"})
     WriteBytes(dir.File(name), "left behind");
-  SetAge(dir.File("doc.xml.tmp-OLD001"), 3600);
+  SetAge(dir.File("doc.xml.tmp-OLD001"), 3600);  // perhaps the user's own file: never touched
   const int running = ::open(dir.File("doc.xml.orma-tmp-Run001").c_str(), O_RDONLY);
   ASSERT_EQ(::flock(running, LOCK_EX), 0);  // another save of the same document is writing it now
   SafeWriteFile(path, "new");
   ::close(running);
   EXPECT_EQ(ReadBytes(path), "new");
   EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"doc.xml", "doc.xml.orma-tmp-Run001", "doc.xml.orma-tmp-toolong",
-                                                         "doc.xml.tmp-NEW001", "other.xml.orma-tmp-Abc123"}));
+                                                         "doc.xml.tmp-NEW001", "doc.xml.tmp-OLD001",
+                                                         "other.xml.orma-tmp-Abc123"}));
 }
 
 // Beyond the process's file size limit the save fails with a message instead of ending the program.
