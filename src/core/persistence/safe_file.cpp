@@ -76,7 +76,7 @@ std::string FollowLinks(const std::string& path) {
       Fail(path, errno);
     }
     if (!S_ISLNK(st.st_mode)) return current;
-    if (hop == kMaxLinkHops) Fail(path, "Ссылки на этот файл образуют кольцо или слишком длинную цепочку");
+    if (hop == kMaxLinkHops) Fail(path, ELOOP);
     std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
     const ssize_t n = ::readlink(current.c_str(), target.data(), target.size());
     if (n < 0) Fail(path, errno);

@@ -109,6 +109,8 @@ TEST(HostilePathsTest, ReadingRefusesDevicesFifosFoldersAndHugeFiles) {
   ScratchDir dir;
   ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
   fs::create_symlink("/dev/urandom", dir.File("random-link"));
+  fs::create_symlink("loop-b", dir.File("loop-a"));
+  fs::create_symlink("loop-a", dir.File("loop-b"));
   {
     std::ofstream huge(dir.File("huge.xml"));
   }
@@ -124,6 +126,7 @@ TEST(HostilePathsTest, ReadingRefusesDevicesFifosFoldersAndHugeFiles) {
            Case{"/dev/full", kDevice},
            Case{dir.File("random-link"), kDevice},
            Case{dir.File("fifo"), kFifo},
+           Case{dir.File("loop-a"), "Ссылки на этот файл образуют кольцо или слишком длинную цепочку"},
            Case{dir.Path().string(), kFolder},
            Case{dir.File("huge.xml"),
                 "Файл слишком велик для документа: 65 МБ при пределе 64 МБ (полный документ занимает меньше мегабайта)"},
