@@ -70,7 +70,11 @@ std::string ConversionInRussian(const std::string& message) {
   }
   if (message.rfind("Could not convert variant", 0) == 0) return "значение варианта не приводится к нужному типу";
   if (message.rfind("Error creating variant array", 0) == 0) return "массив с такими границами создать нельзя";
-  return message;
+  return {};  // already in Russian (the limits of arrays), or nothing to add
+}
+
+std::string WithReason(const std::string& place, const std::string& reason) {
+  return place + (reason.empty() ? std::string() : ": " + reason) + ".";
 }
 
 // The Russian explanation added after a reading error of the format: which element of which cell
@@ -80,8 +84,8 @@ std::string ExplainReadError(const std::string& message, std::string_view conten
   const size_t inCell = message.rfind(kInCell);
   if (message.size() > 1 && message[0] == '(' && inCell != std::string::npos && partial.Count() > 0) {
     const std::string element = message.substr(inCell + kInCell.size());
-    return "Ячейка " + CellPlace(partial, partial.Count() - 1) + ", элемент " + element + ": " +
-           ConversionInRussian(message.substr(1, inCell - 1)) + ".";
+    return WithReason("Ячейка " + CellPlace(partial, partial.Count() - 1) + ", элемент " + element,
+                      ConversionInRussian(message.substr(1, inCell - 1)));
   }
   // An error in the document's own elements is not wrapped: find the element by reading them one
   // at a time into a scratch document.
@@ -101,8 +105,9 @@ std::string ExplainReadError(const std::string& message, std::string_view conten
     }
     p1 = p2;
   }
-  return (culprit.empty() ? std::string("Документ") : "Элемент " + culprit + " документа") + ": " +
-         ConversionInRussian(message) + ".";
+  return WithReason(culprit.empty() ? std::string("Ошибка в собственных элементах документа")
+                                    : "Элемент " + culprit + " документа",
+                    ConversionInRussian(message));
 }
 
 // Numbers of a version text ("1.18" -> 1, 18); empty when it is not made of numbers and points.
@@ -250,7 +255,7 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
         names += (names.empty() ? "" : ", ") + ("<" + element.name + ">");
       }
       if (!warning->empty()) *warning += "\n\n";
-      *warning += "В документе есть элементы, которых эта версия не знает: " + names +
+      *warning += "В документе \"" + fileName + "\" есть элементы, которых эта версия не знает: " + names +
                   ". Они сохранятся в файле без изменений.";
     }
     const std::string values = ValuesOutsideModelWarning(copy, fileName);

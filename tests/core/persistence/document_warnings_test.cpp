@@ -146,7 +146,7 @@ TEST(DocumentWarningsTest, NewerVersionsAndUnknownElements) {
   text = Replaced(text, "</Sota>\r\n<Sota>", "</Sota>\r\n<Alpha>a</Alpha><HowSotasExtra>7</HowSotasExtra>\r\n<Sota>");
   TSotaCollection loaded;
   EXPECT_EQ(WarningOf(text, &loaded),
-            "В документе есть элементы, которых эта версия не знает: <Zeta>, <Alpha>, <HowSotasExtra>. Они "
+            "В документе \"doc.xml\" есть элементы, которых эта версия не знает: <Zeta>, <Alpha>, <HowSotasExtra>. Они "
             "сохранятся в файле без изменений.");
   std::string expected = Replaced(NewText(), "<FileVersion>", "<Alpha>a</Alpha>\r\n<FileVersion>");
   expected = Replaced(expected, "<NaukaLevel>", "<HowSotasExtra>7</HowSotasExtra>\r\n<NaukaLevel>");
@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "поселения 0, элемент MaxArt: значение «2147483648» не является целым числом (32 бита)."},
         Refusal{"DocumentElement", Replaced(NewText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"),
                 "'three' is not a valid integer value\nЭлемент HowSotas документа: значение «three» не является целым "
-                "числом (32 бита)."}),
+                "числом (32 бита)."},
+        Refusal{"ArrayBeyondItsText", Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"),
+                "Массив объявляет 4000000000 элементов, а его текст вмещает не больше 464\nЭлемент TowerArray документа."}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 }  // namespace
