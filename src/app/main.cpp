@@ -10,7 +10,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orma-hexoria"));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(hexoria::TfrmMain::kProductTitle));
+  // no display name: desktops append it to every window title, and the main window's title already
+  // names the program
   QApplication::setApplicationVersion(QString::fromLatin1(hexoria::TfrmMain::kProgramVersion));
 
   // the standard dialogs and buttons speak Russian whatever the system's language

@@ -59,7 +59,8 @@ int FieldOfKey(const QString& key) {
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QString::fromUtf8(kProductTitle));
+  // "[*]" shows unsaved changes the way the desktop marks them
+  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral("[*]"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
@@ -75,6 +76,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   CreateToolbars();
   CreateCentral();
   CreateStatusBar();
+  ConnectHistoryCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);
@@ -87,8 +89,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
   doc_.NewDocument();
   newFile_ = true;
-  modified_ = false;
   fileName_.clear();
+  StartNewHistory();
   ShowFileNamePanel();
   statusPanels_[5]->setText(SystemVersionText(QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                               QSysInfo::productType(), QSysInfo::productVersion()));
@@ -206,6 +208,7 @@ void TfrmMain::FormCreateLoadLastFile() {
     return;
   }
   SetLoadedState(last);
+  StartNewHistory();
   if (upgraded) MarkModified();
 }
 
@@ -225,7 +228,8 @@ void TfrmMain::FormShow() {
   tabControl_->SetCurrentIndex(doc_.SotaIndex);
   ApplyFillDisplay();
   RedrawAll();
-  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral(" v") + QLatin1String(kProgramVersion));
+  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral(" v") + QLatin1String(kProgramVersion) +
+                 QStringLiteral("[*]"));
   history_->Load(Std(fileName_), newFile_);
   RebuildHistoryMenu();
   ApplyNeutralPage();
@@ -373,11 +377,6 @@ void TfrmMain::HighlightCell(const QString& key, int typeR, bool on) {
 
 void TfrmMain::RefreshFillLabel(const QString&) {
   // the fill display is not shown in this version, so there is no label to refresh
-}
-
-void TfrmMain::MarkModified(const QString&) {
-  modified_ = true;
-  Act("cmdSave")->setEnabled(true);
 }
 
 void TfrmMain::RedrawAll() {

@@ -20,6 +20,7 @@ class QWindow;
 
 namespace hexoria {
 
+class DocumentHistory;
 class DocumentLabelPanels;
 class HoneycombField;
 class SettlementTabs;
@@ -63,6 +64,9 @@ class TfrmMain : public QMainWindow, public MainServices {
   int SelectedImage(int field) const { return selected_.at(static_cast<size_t>(field - 1)); }
 
   void RedrawAll();
+  // Redraws after an undo or redo: the settlement of the change, field page `page`, every picture.
+  void AfterHistoryStep(int page);
+  DocumentHistory& Changes() { return *changes_; }
   void RebuildTabs();
   void ShowDocumentLabels();
 
@@ -108,6 +112,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateStatusBar();
   QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
   QAction* Act(const char* name) const;
+  void ConnectHistoryCommands();
 
   void FormCreateLoadLastFile();
   void FormShow();
@@ -132,11 +137,19 @@ class TfrmMain : public QMainWindow, public MainServices {
   void AfterLoad(bool upgraded);
   void RebuildHistoryMenu();
   void ApplyFillDisplay();
+  // The modified state follows the undo history: a new history for a new or opened document, the
+  // clean point at a save.
+  void StartNewHistory();
+  void MarkSaved();
+  void UpdateModifiedState();
   void ApplyNeutralPage();
   QString IniPath(const char* fileName) const;
 
   TSotaCollection doc_;
   bool modified_ = false;
+  DocumentHistory* changes_ = nullptr;
+  bool unrecordedChange_ = false;  // a change since the save that is no step of the history
+  int savedSotaIndex_ = 0;         // the current settlement as the file stores it
   bool newFile_ = true;
   QString fileName_;
   QString startMessage_;  // why the last file did not open, shown once the window is up

@@ -101,8 +101,7 @@ QString TfrmMain::AskSaveFileName() {
 void TfrmMain::SetLoadedState(const QString& path) {
   fileName_ = path;
   newFile_ = false;
-  modified_ = false;
-  Act("cmdSave")->setEnabled(false);
+  MarkSaved();
   ShowFileNamePanel();
 }
 
@@ -143,6 +142,7 @@ bool TfrmMain::ConfirmDiscardOrSave() {
 }
 
 void TfrmMain::AfterLoad(bool upgraded) {
+  StartNewHistory();
   if (upgraded) MarkModified();
   RebuildTabs();
   tabControl_->SetCurrentIndex(doc_.SotaIndex);
@@ -157,9 +157,8 @@ void TfrmMain::cmdNewClick() {
   RebuildHistoryMenu();
   doc_.NewDocument();
   newFile_ = true;
-  modified_ = false;
-  Act("cmdSave")->setEnabled(true);
   fileName_.clear();
+  StartNewHistory();
   ShowFileNamePanel();
   RebuildTabs();
   pageControl_->setCurrentIndex(0);
