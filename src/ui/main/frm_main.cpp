@@ -25,6 +25,7 @@
 #include "editing/frm_edit_sota.h"
 #include "main/document_label_panels.h"
 #include "main/honeycomb_field.h"
+#include "main/recovery_keeper.h"
 #include "main/settlement_tabs.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_table.h"
@@ -77,6 +78,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   CreateCentral();
   CreateStatusBar();
   ConnectHistoryCommands();
+  ConnectRecoveryCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);
@@ -313,6 +315,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  recovery_->Discard();  // saved, or the user chose not to keep the changes
   if (storage_ != nullptr) storage_->Save();
   SaveToolbarLayout();
   if (!newFile_)

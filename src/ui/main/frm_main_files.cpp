@@ -72,6 +72,7 @@ bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
 
 bool TfrmMain::WriteFile(const QString& path) {
   try {
+    KeepBackupBeforeSave(path);  // a backup that cannot be written stops the save
     SaveDocumentFile(doc_, Std(path));
     return true;
   } catch (const std::exception& error) {
@@ -172,6 +173,10 @@ void TfrmMain::cmdOpenClick() {
   if (!ConfirmDiscardOrSave()) return;
   const QString path = Messages().OpenFileName(this, QStringLiteral("Открыть"), DialogFolder(), kFilter);
   if (path.isEmpty()) return;
+  OpenChosenFile(path);
+}
+
+void TfrmMain::OpenChosenFile(const QString& path) {
   bool upgraded = false;
   if (!LoadFile(path, upgraded)) return;  // the previous document stays as it was
   SetLoadedState(path);

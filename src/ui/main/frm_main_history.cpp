@@ -10,6 +10,7 @@
 
 #include "main/document_history.h"
 #include "main/frm_main.h"
+#include "main/recovery_keeper.h"
 #include "main/settlement_tabs.h"
 
 namespace hexoria {
@@ -92,6 +93,8 @@ void TfrmMain::UpdateModifiedState() {
   // an untitled document can always be saved
   Act("cmdSave")->setEnabled(modified_ || newFile_);
   setWindowModified(modified_);
+  // a modified document is copied for recovery after a crash; an unmodified one needs no copy
+  if (recovery_ != nullptr) modified_ ? recovery_->DocumentChanged() : recovery_->Discard();
 }
 
 void TfrmMain::AfterHistoryStep(int page) {
