@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "main/frm_main.h"
+#include "main/test_hook.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
   // file does
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))) window.OpenRecentFile(arguments.at(1));
+  hexoria::InstallTestHook(window);
 
   return QApplication::exec();
 }

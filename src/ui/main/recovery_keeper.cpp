@@ -37,12 +37,8 @@ void RecoveryKeeper::SetFolder(const QString& folder) { ChosenFolder() = folder;
 RecoveryKeeper::RecoveryKeeper(Source source, QObject* parent)
     : QObject(parent), source_(std::move(source)), failed_(std::make_shared<std::atomic<bool>>(false)) {
   folder_ = Folder();
-  QDir().mkpath(folder_);
   id_ =
       QStringLiteral("planner-%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
-  lock_ = std::make_unique<QLockFile>(LockPath(folder_, id_));
-  lock_->setStaleLockTime(0);  // held for the whole run; only a planner that is gone leaves it stale
-  lock_->tryLock(0);
   // one worker: writes and removals happen in the order they were asked for
   worker_.setMaxThreadCount(1);
   interval_.setInterval(60 * 1000);
@@ -77,6 +73,13 @@ void RecoveryKeeper::WriteNow() {
   auto copy = std::make_shared<TSotaCollection>();
   QString fileName;
   if (!source_ || !source_(*copy, fileName)) return;
+  if (!lock_) {
+    // the folder and the lock that marks this planner's copies as its own come with the first copy
+    QDir().mkpath(folder_);
+    lock_ = std::make_unique<QLockFile>(LockPath(folder_, id_));
+    lock_->setStaleLockTime(0);  // held for the whole run; only a planner that is gone leaves it stale
+    lock_->tryLock(0);
+  }
   changedSinceCopy_ = false;
   copyWritten_ = true;
   const RecoveryInfo info{Std(fileName), Std(Clock::Now().toString(Qt::ISODate))};
