@@ -154,6 +154,8 @@ class TfrmMainHistoryTest : public QObject {
     // an import that fills the third settlement and shows it
     for (int i = 0; i < 462; ++i) const_cast<hexoria::TSotaCollectionItem*>(w->Document().CellOf(2, i))->TypeR = 5;
     w->Document().SotaNames[2] = "Импортированная";
+    w->Document().HowSotas = 4;
+    w->RebuildTabs();
     w->RedrawAll();
     w->MarkModified(QStringLiteral("Импорт"));
     const TSotaCollection imported = w->Document();
@@ -163,6 +165,7 @@ class TfrmMainHistoryTest : public QObject {
     QVERIFY(w->Document().CellOf(2, 0)->TypeR == 6);
     QCOMPARE(w->Document().SotaNames[2], std::string("Вторая колония"));
     QCOMPARE(Tabs(*w)->Caption(2), QStringLiteral("Вторая колония"));
+    QCOMPARE(Tabs(*w)->Count(), 3);
     QCOMPARE(Act(*w, "cmdUndo")->text(), QStringLiteral("Отменить «Башня артефактов»"));
 
     Act(*w, "cmdUndo")->trigger();
@@ -189,6 +192,8 @@ class TfrmMainHistoryTest : public QObject {
     QVERIFY(w->Document() == towered);
     Act(*w, "cmdRedo")->trigger();
     QVERIFY(w->Document() == imported);
+    QCOMPARE(Tabs(*w)->Count(), 4);
+    QCOMPARE(Tabs(*w)->Caption(2), QStringLiteral("Импортированная"));
     QCOMPARE(w->Field(1)->CellAt(0).picture, CellTemplate(6));  // the first settlement is shown
   }
 

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QUndoStack>
+#include <algorithm>
 
 #include "main/document_history.h"
 #include "main/frm_main.h"
@@ -98,8 +99,9 @@ void TfrmMain::UpdateModifiedState() {
 }
 
 void TfrmMain::AfterHistoryStep(int page) {
-  // the view goes to the settlement and page where the change was made
-  RebuildTabs();
+  // the view goes to the settlement and page where the change was made; the tabs are made anew only
+  // when their number changed
+  if (tabControl_->Count() != std::clamp(doc_.HowSotas, 0, kSettlements)) RebuildTabs();
   tabControl_->SetCurrentIndex(doc_.SotaIndex);
   if (page >= 0 && page < pageControl_->count() && pageControl_->isTabVisible(page))
     pageControl_->setCurrentIndex(page);
