@@ -129,7 +129,8 @@ class TfrmMainTest : public QObject {
 
   void startsWithNewDocument() {
     auto w = Start();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Orma Гексория v1.18"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Orma Гексория v1.18[*]"));
+    QVERIFY(!w->isWindowModified());
     QVERIFY(w->NewFile());
     QVERIFY(!w->Modified());
     QVERIFY(Act(*w, "cmdSave")->isEnabled());
