@@ -39,13 +39,13 @@ TEST(CredentialCipher, RefusesWhatItDidNotWrite) {
   for (int i = 1; i <= 29; ++i) counting += static_cast<char>(i);
   const std::string cases[] = {
       "not Base64!",
-      good.substr(0, good.size() - 4),                 // a block cut short
-      good + " ",                                      // stray blank
-      base64.EncodeText("abc"),                        // valid Base64, not a block
-      base64.EncodeText(std::string(29, '\xff')),      // a number above the modulus
-      base64.EncodeText(std::string(29, '\0')),        // zero
-      base64.EncodeText(counting),                     // decrypts to no marked chunk
-      base64.EncodeText(flipped),                      // one bit changed
+      good.substr(0, good.size() - 4),             // a block cut short
+      good + " ",                                  // stray blank
+      base64.EncodeText("abc"),                    // valid Base64, not a block
+      base64.EncodeText(std::string(29, '\xff')),  // a number above the modulus
+      base64.EncodeText(std::string(29, '\0')),    // zero
+      base64.EncodeText(counting),                 // decrypts to no marked chunk
+      base64.EncodeText(flipped),                  // one bit changed
       StoreCredential(std::string(27, 'x')).substr(0, 36) + StoreCredential("b"),
   };
   for (const std::string& stored : cases) EXPECT_EQ(ReadCredential(stored), "") << stored;

@@ -36,10 +36,20 @@ TEST(OrmaBase64, DecodeSkipsForeignCharactersAndKeepsPartialGroups) {
     std::string decoded;
   };
   const Case cases[] = {
-      {"YWJj", "abc"},      {"YW Jj", "abc"},           {"YWJj\r\nZGVm", "abcdef"}, {"YWI=", "ab"},
-      {"YQ==", "a"},        {"YWI", "ab"},              {"YQ", "a"},                {"Y", ""},
-      {"YWJjZ", "abc"},     {"*Y!W?J.j", "abc"},        {"YQ==YWJj", "aabc"},       {"//79", "\xff\xfe\xfd"},
-      {"====", ""},         {"\xd0\x90YWJj", "abc"},  // a Cyrillic letter is two foreign bytes
+      {"YWJj", "abc"},
+      {"YW Jj", "abc"},
+      {"YWJj\r\nZGVm", "abcdef"},
+      {"YWI=", "ab"},
+      {"YQ==", "a"},
+      {"YWI", "ab"},
+      {"YQ", "a"},
+      {"Y", ""},
+      {"YWJjZ", "abc"},
+      {"*Y!W?J.j", "abc"},
+      {"YQ==YWJj", "aabc"},
+      {"//79", "\xff\xfe\xfd"},
+      {"====", ""},
+      {"\xd0\x90YWJj", "abc"},  // a Cyrillic letter is two foreign bytes
   };
   for (const Case& c : cases) {
     TOrmaBase64 base64;
@@ -70,7 +80,8 @@ TEST(OrmaBase64, EveryByteRoundTrips) {
 }
 
 TEST(OrmaBase64, StrictForm) {
-  for (const char* good : {"", "YWJj", "YWI=", "YQ==", "YWJjZGVm", "+/+/"}) EXPECT_TRUE(TOrmaBase64::IsStrict(good)) << good;
+  for (const char* good : {"", "YWJj", "YWI=", "YQ==", "YWJjZGVm", "+/+/"})
+    EXPECT_TRUE(TOrmaBase64::IsStrict(good)) << good;
   for (const char* bad : {"YWJ", "YW Jj", "YWJj\r\n", "Y===", "YQ=a", "=YWJ", "YW=j", "Y\xd0\x90j"})
     EXPECT_FALSE(TOrmaBase64::IsStrict(bad)) << bad;
 }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "document/sota_collection.h"
 #include "../settings/settings_temp_dir.h"
+#include "document/sota_collection.h"
 #include "persistence/cp1251.h"
 #include "persistence/ini_file.h"
 #include "service/service_addresses.h"
@@ -42,10 +42,10 @@ TEST(UpdateRequest, ReplyText) {
   const Case cases[] = {
       {"first~second", "", "first\r\nsecond"},
       {"~~", "", "\r\n\r\n"},
-      {"Новая версия~1.19", "", "Новая версия\r\n1.19"},                  // UTF-8 recognised
-      {Utf8ToCp1251("Новая версия~1.19"), "", "Новая версия\r\n1.19"},    // anything else is Windows-1251
+      {"Новая версия~1.19", "", "Новая версия\r\n1.19"},                // UTF-8 recognised
+      {Utf8ToCp1251("Новая версия~1.19"), "", "Новая версия\r\n1.19"},  // anything else is Windows-1251
       {Utf8ToCp1251("Есть"), "Windows-1251", "Есть"},
-      {"\xd0\x95", "windows-1251", "Р•"},                                  // the charset named wins
+      {"\xd0\x95", "windows-1251", "Р•"},  // the charset named wins
       {"", "", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(UpdateReplyText(c.body, c.charset), c.text) << c.body;
@@ -60,14 +60,16 @@ TEST(ServiceAddresses, FollowTheSiteKey) {
   const std::string root = SiteRoot(ini);
   EXPECT_EQ(root, "http://127.0.0.1:8080");
   EXPECT_EQ(DownloadAddress(root), "http://127.0.0.1:8080/program/hxdownload.php");
-  EXPECT_EQ(PaymentAddress(root, "WMR", "25"), "http://127.0.0.1:8080/program/oplatadonate.php?code=1&method=WMR&cena=25");
+  EXPECT_EQ(PaymentAddress(root, "WMR", "25"),
+            "http://127.0.0.1:8080/program/oplatadonate.php?code=1&method=WMR&cena=25");
   WriteIniValue(ini, "Service", "Site", "");
   EXPECT_EQ(SiteRoot(ini), BuiltInSiteRoot());
 }
 
 TEST(ServiceAddresses, MailTexts) {
   EXPECT_EQ(FeedbackMailText(1).subject, "\"Orma Гексория\" - предложение");
-  EXPECT_EQ(FeedbackMailText(1).body, "У меня установлена программа \"Orma Гексория\" v1.18 и хочу сделать предложение:");
+  EXPECT_EQ(FeedbackMailText(1).body,
+            "У меня установлена программа \"Orma Гексория\" v1.18 и хочу сделать предложение:");
   EXPECT_EQ(FeedbackMailText(2).subject, "\"Orma Гексория\" - найдена ошибка");
   EXPECT_EQ(FeedbackMailText(2).body,
             "У меня установлена программа \"Orma Гексория\" v1.18 и хочу сообщить о найденной ошибке:");
