@@ -118,6 +118,7 @@ class TfrmUpdateTest : public QObject {
         QCOMPARE(edit->palette().color(QPalette::Base), ticked ? window : face);
       }
     }
+    hexoria::test::SaveScreenshot(w.get(), QStringLiteral("frmUpdate-proxy-off"));
   }
 
   void credentialsAcrossRestart() {

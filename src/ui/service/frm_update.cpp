@@ -76,6 +76,7 @@ TfrmUpdate::TfrmUpdate(const TSotaCollection& doc, QWidget* parent) : QDialog(pa
   txtName = Edit("txtName", page2);
   txtPass = Edit("txtPass", page2);
   txtPass->setEchoMode(QLineEdit::Password);
+  txtPass->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));  // masked with "*"
   auto* grid = new QGridLayout(page2);
   grid->addWidget(chkProxy, 0, 0, 1, 4);
   grid->addWidget(new QLabel(QStringLiteral("HTTP-прокси:"), page2), 1, 0);
