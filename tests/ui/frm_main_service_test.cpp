@@ -98,16 +98,14 @@ class TfrmMainServiceTest : public QObject {
       QCOMPARE(QString::fromStdString(LastUpdate()), hexoria::ShortDateText(day0));
     }
     SetToday(day0.addDays(7));
-    server.delayMs = 200;
+    server.delayMs = 1000;
     {
-      // the question runs in the background: the window is up and nothing is shown
-      QElapsedTimer started;
-      started.start();
+      // the question runs in the background: the window is up while the answer is still to come
       auto w = Start();
-      QVERIFY(started.elapsed() < 2000);
       QVERIFY(w->isVisible());
-      QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 3000);
-      QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(LastUpdate()), hexoria::ShortDateText(day0.addDays(7)), 3000);
+      QCOMPARE(QString::fromStdString(LastUpdate()), hexoria::ShortDateText(day0));
+      QTRY_COMPARE_WITH_TIMEOUT(server.requests.size(), 1, 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(QString::fromStdString(LastUpdate()), hexoria::ShortDateText(day0.addDays(7)), 5000);
       QVERIFY(server.requests.first().line.startsWith("GET /program/newversion.php?value="));
       QVERIFY(messages_->modalWindows.isEmpty());
       QVERIFY(messages_->shown.empty());

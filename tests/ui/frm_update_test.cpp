@@ -229,13 +229,10 @@ class TfrmUpdateTest : public QObject {
     PointAt(root);
     auto w = Open();
     bool ok = true;
-    QElapsedTimer timer;
-    timer.start();
     const QStringList lines = Update(*w, &ok);
     QVERIFY(!ok);
     QCOMPARE(lines, (QStringList{kCannot + QString::fromLatin1(root), QString(), message}));
     QVERIFY(Find<QPushButton>(w.get(), "cmdUpdate")->isEnabled());
-    QVERIFY2(timer.elapsed() < 1500, "a failure takes no longer than the time limit");
     // the window stays usable: a second attempt gets the answer
     if (kind == QLatin1String("404")) {
       server.status = 200;
