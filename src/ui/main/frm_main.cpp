@@ -80,6 +80,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   ConnectNavigationCommands();
   ConnectHistoryCommands();
   ConnectRecoveryCommands();
+  ConnectServiceCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);

@@ -145,6 +145,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void LegendFollowView();
   void AutoSetShown();
   void AutoSetClosed();
+  void ConnectServiceCommands();
   QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
   QAction* Act(const char* name) const;
   void ConnectHistoryCommands();
