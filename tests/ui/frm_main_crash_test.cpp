@@ -34,7 +34,11 @@ class TfrmMainCrashTest : public QObject {
     const QString copy = dir.filePath("app/orma-hexoria");
     if (::link(program.toLocal8Bit().constData(), copy.toLocal8Bit().constData()) != 0)
       QVERIFY(QFile::copy(program, copy));
-    hexoria::WriteIniValue(dir.filePath("app/options.ini").toStdString(), "Options", "RecoveryInterval", "1");
+    const std::string options = dir.filePath("app/options.ini").toStdString();
+    hexoria::WriteIniValue(options, "Options", "RecoveryInterval", "1");
+    // no donation window on activation and no question to a real site while the test runs
+    hexoria::WriteIniValue(options, "Options", "ShowDonate", "0");
+    hexoria::WriteIniValue(options, "Service", "Site", "http://127.0.0.1:9");
     const QString game = dir.filePath("game.xml");
     hexoria::TSotaCollection doc;
     doc.NewDocument();
