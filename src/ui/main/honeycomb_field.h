@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
@@ -84,8 +85,12 @@ class HoneycombField : public QGroupBox {
   void UpdateToolTip();
 
   int field_;
+  QFont FillLabelFont() const;
+
   int hovered_ = -1;
   bool fillLabels_ = false;
+  // the fill texts laid out once, so that painting all labels needs no text layout
+  std::vector<QStaticText> fillStatic_;
   std::vector<CellPicture> cells_;
 };
 
