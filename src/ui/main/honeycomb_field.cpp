@@ -150,12 +150,11 @@ void HoneycombField::SetFillText(int i, const QString& text) {
   cell.fillText = text;
   // a handful of texts ("0/1" .. "4/4" and five words) serve every label: each is laid out when it
   // is first painted, and all labels with that text share the layout from then on
-  static QHash<QString, QStaticText> shared;
-  auto found = shared.find(text);
-  if (found == shared.end()) {
+  auto found = fillLayouts_.find(text);
+  if (found == fillLayouts_.end()) {
     QStaticText laidOut(text);
     laidOut.setTextFormat(Qt::PlainText);
-    found = shared.insert(text, laidOut);
+    found = fillLayouts_.insert(text, laidOut);
   }
   fillStatic_.at(static_cast<size_t>(i)) = *found;
   if (fillLabels_) update(FillLabelRect(i));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
 #include <QStaticText>
@@ -91,6 +92,7 @@ class HoneycombField : public QGroupBox {
   bool fillLabels_ = false;
   // the fill texts laid out once, so that painting all labels needs no text layout
   std::vector<QStaticText> fillStatic_;
+  QHash<QString, QStaticText> fillLayouts_;  // one layout per distinct text, shared by its labels
   std::vector<CellPicture> cells_;
 };
 
