@@ -206,6 +206,7 @@ void TfrmMain::FormCreateLoadLastFile() {
     WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key), "");
     return;
   }
+  startMessageIsWarning_ = !startMessage_.isEmpty();  // the file opened, with something to tell
   SetLoadedState(last);
   if (upgraded) MarkModified();
 }
@@ -236,8 +237,9 @@ void TfrmMain::FormShow() {
   if (!startMessage_.isEmpty()) {
     QTimer::singleShot(0, this, [this] {
       const QString message = std::exchange(startMessage_, QString());
-      MessageService::Instance().Show(this, message, QStringLiteral("Ошибка"), MessageService::Ok,
-                                      MessageService::Icon::Error);
+      MessageService::Instance().Show(
+          this, message, startMessageIsWarning_ ? QStringLiteral("Предупреждение") : QStringLiteral("Ошибка"),
+          MessageService::Ok, startMessageIsWarning_ ? MessageService::Icon::Warning : MessageService::Icon::Error);
     });
   }
 }

@@ -166,6 +166,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   bool newFile_ = true;
   QString fileName_;
   QString startMessage_;  // why the last file did not open, shown once the window is up
+  bool startMessageIsWarning_ = false;  // ... or what the user should know about the file that did
   bool initializing_ = true;
   bool autoSetMode_ = false;
   bool viewByGeography_ = false;
