@@ -5,6 +5,7 @@
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
+#include "cli/tower_commands.h"
 
 namespace hexoria::cli {
 
@@ -17,6 +18,9 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+    "  towers ФАЙЛ [--settlement K]\n"
+    "                        башня артефактов и военные артефакты поселения K (0 .. 9)\n"
+    "  archive ФАЙЛ          архив артефактов документа\n"
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -47,7 +51,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }
