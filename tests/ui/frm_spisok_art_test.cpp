@@ -270,7 +270,7 @@ class TfrmSpisokArtTest : public QObject {
     hexoria::WriteArchive(doc_, {{1, 1, 1}, {2, 1, 1}});
     auto w = Open();
     QTableView* grid = Grid(w.get(), 1);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(300, 42 + 20));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(grid->columnViewportPosition(2) + 10, 42 + 20));
     QCOMPARE(grid->currentIndex().column(), 2);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(grid->currentIndex().row(), 0);

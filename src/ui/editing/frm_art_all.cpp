@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "artwork/art_pictures.h"
 #include "artwork/tower_pictures.h"
@@ -57,14 +58,23 @@ TfrmArtAll::TfrmArtAll(QWidget* parent) : QDialog(parent) {
   auto* GroupBox1 = new QGroupBox(" Ресурс ", this);
   GroupBox1->setObjectName("GroupBox1");
   GroupBox1->setGeometry(4, 2, kWidth - 8, 44);
+  // Each option is as wide as its caption, so that no resource name is cut; the spare width goes
+  // between them.
+  int used = 0;
   for (int r = 1; r <= 5; ++r) {
-    const int x = 10 + 124 * (r - 1);
-    NewPicture(GroupBox1, QString("Image%1").arg(21 + r), QRect(x, 20, 16, 16), PurposeIcon(r, 16));
     auto* option = new OptionButton(QString::fromStdString(ResourceName(r)), GroupBox1);
     option->setObjectName(QString("radRes%1").arg(r));
-    option->setGeometry(x + 20, 18, 102, 20);
+    option->resize(option->sizeHint().width(), 20);
+    used += 20 + option->width();
     connect(option, &QRadioButton::clicked, this, [this, r] { radResClick(r); });
     radRes[static_cast<size_t>(r - 1)] = option;
+  }
+  const int gap = std::max(4, (GroupBox1->width() - 16 - used) / 4);
+  for (int r = 1, x = 8; r <= 5; ++r) {
+    NewPicture(GroupBox1, QString("Image%1").arg(21 + r), QRect(x, 20, 16, 16), PurposeIcon(r, 16));
+    OptionButton* option = radRes[static_cast<size_t>(r - 1)];
+    option->move(x + 20, 18);
+    x += 20 + option->width() + gap;
   }
   auto* GroupBox2 = new QGroupBox(" Тип артефактов ", this);
   GroupBox2->setObjectName("GroupBox2");

@@ -61,8 +61,8 @@ TfrmArtTower::TfrmArtTower(TSotaCollection& doc, MainServices* services, QWidget
   for (int t = 0; t < 3; ++t) {
     auto* box = new QGroupBox(boxes[t][1], this);
     box->setObjectName(boxes[t][0]);
-    box->setGeometry(8 + 192 * t, 188, 184, 138);
-    QWidget* panel = BlackPanel(box, QRect(6, 22, 172, 108));
+    box->setGeometry(8 + 190 * t, 188, 188, 138);
+    QWidget* panel = BlackPanel(box, QRect(6, 22, 176, 108));
     for (int r = 1; r <= 5; ++r)
       totals_[static_cast<size_t>(t)][static_cast<size_t>(r - 1)] =
           NewTotalsRow(panel, QString("lblName%1_%2").arg(t + 1).arg(r), QString::fromStdString(ResourceName(r)),

@@ -1,5 +1,6 @@
 #include "editing/frm_spisok_art.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 
 #include "document/artifact_catalog.h"
 #include "document/sota_collection.h"
@@ -15,6 +17,7 @@
 #include "editing/frm_art_all.h"
 #include "editing/frm_art_all_war.h"
 #include "editing/frm_spisok_art_res.h"
+#include "editing/picker_controls.h"
 #include "main/main_services.h"
 #include "widgets/option_button.h"
 
@@ -27,6 +30,29 @@ constexpr int kHeight = 448;
 constexpr int kRowHeight = 42;
 constexpr int kGridWidth = 42 + 236 + 196 + 20;
 const char* const kTabCaptions[3] = {"Локальные", "Сотовые, альянсовые", "Военные"};
+
+// Widths of the name and bonus columns: those of the design, or more where the user's font needs it
+// for the longest texts an archive row can show.
+std::pair<int, int> TextColumnWidths(const QFont& gridFont) {
+  QFont bold = gridFont;
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  int names = 236, bonuses = 196;
+  auto measure = [&](const ArchiveEntry& e) {
+    const ArchiveTexts t = ArchiveRowTexts(e, LocaleDecimalSeparator());
+    names = std::max({names, 5 + metrics.horizontalAdvance(QString::fromStdString(t.line1)) + 6,
+                      5 + metrics.horizontalAdvance(QString::fromStdString(t.line2)) + 6});
+    bonuses = std::max(bonuses, 5 + metrics.horizontalAdvance(QString::fromStdString(t.bonus)) + 6);
+  };
+  for (int v = 1; v <= 5; ++v) {
+    for (int c : {1, 7, 8, 14, 15, 21, 22, 28, 29, 35, 36, 42, 101, 102, 103}) measure({c, v, kArchiveLocal});
+    for (int c = 1; c <= 3 * kTowerCodesPerTier; ++c) measure({c, v, kArchiveTower});
+    for (int c : {kTowerSilver, kTowerGold}) measure({c, v, kArchiveTower});
+  }
+  for (int v = 1; v <= 4; ++v)
+    for (int c = 1; c <= kWarCodes; ++c) measure({c, v, kArchiveWar});
+  return {names, bonuses};
+}
 
 QStringList FilterCaptions(int tab) {
   QStringList captions{"Все"};
@@ -51,15 +77,18 @@ TfrmSpisokArt::TfrmSpisokArt(TSotaCollection& doc, MainServices* services, QWidg
   war_ = new TfrmArtAllWar(this);
   delegate_ = new ArchiveDelegate(entries_, *art_, *tower_, *war_, this);
 
+  static const std::pair<int, int> columns = TextColumnWidths(font());
+  const int gridWidth = 42 + columns.first + columns.second + 20;
+  const int width = kWidth - kGridWidth + gridWidth;
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(8, 8, kWidth - 16, kHeight - 56);
+  PageControl1->setGeometry(8, 8, width - 16, kHeight - 56);
   for (int tab = 1; tab <= 3; ++tab) {
     auto* sheet = new QWidget;
     sheet->setObjectName(QString("TabSheet%1").arg(tab));
     auto* grid = new ArchiveGrid(sheet);
     grid->setObjectName(QString("Grid%1").arg(tab));
-    grid->setGeometry(6, 6, kGridWidth, kHeight - 56 - 44);
+    grid->setGeometry(6, 6, gridWidth, kHeight - 56 - 44);
     auto* model = new ArchiveModel(entries_, views_[static_cast<size_t>(tab - 1)], grid);
     grid->setModel(model);
     grid->setItemDelegate(delegate_);
@@ -69,8 +98,8 @@ TfrmSpisokArt::TfrmSpisokArt(TSotaCollection& doc, MainServices* services, QWidg
     grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
     grid->horizontalHeader()->setMinimumSectionSize(10);
     grid->setColumnWidth(0, 42);
-    grid->setColumnWidth(1, 236);
-    grid->setColumnWidth(2, tab == 1 ? 195 : 196);
+    grid->setColumnWidth(1, columns.first);
+    grid->setColumnWidth(2, tab == 1 ? columns.second - 1 : columns.second);
     grid->setShowGrid(false);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -92,7 +121,7 @@ TfrmSpisokArt::TfrmSpisokArt(TSotaCollection& doc, MainServices* services, QWidg
     models_[static_cast<size_t>(tab - 1)] = model;
     grids_[static_cast<size_t>(tab - 1)] = grid;
 
-    const int x = kGridWidth + 16;
+    const int x = gridWidth + 16;
     const char* const commands[3][2] = {{"cmdAdd", "Добавить"}, {"cmdEdit", "Изменить"}, {"cmdDel", "Удалить"}};
     for (int i = 0; i < 3; ++i) {
       auto* button = new QPushButton(commands[i][1], sheet);
@@ -119,15 +148,15 @@ TfrmSpisokArt::TfrmSpisokArt(TSotaCollection& doc, MainServices* services, QWidg
 
   auto* cmdOK = new QPushButton("ОК", this);
   cmdOK->setObjectName("cmdOK");
-  cmdOK->setGeometry(kWidth - 216, kHeight - 40, 100, 28);
+  cmdOK->setGeometry(width - 216, kHeight - 40, 100, 28);
   cmdOK->setAutoDefault(false);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(); });
   auto* cmdCancel = new QPushButton("Отмена", this);
   cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setGeometry(kWidth - 108, kHeight - 40, 100, 28);
+  cmdCancel->setGeometry(width - 108, kHeight - 40, 100, 28);
   cmdCancel->setAutoDefault(false);
   connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
-  setFixedSize(kWidth, kHeight);
+  setFixedSize(width, kHeight);
 }
 
 TfrmSpisokArt::~TfrmSpisokArt() {

@@ -36,17 +36,15 @@ void StyleSlotLabel(QLabel* label, const QColor& colour) {
 
 QLabel* NewTotalsRow(QWidget* panel, const QString& name, const QString& nameCaption, const QString& valueName,
                      const QColor& colour, int row) {
+  constexpr int kValueWidth = 58;
   auto* caption = new QLabel(nameCaption, panel);
   caption->setObjectName(name);
-  caption->setGeometry(6, 4 + kRowHeight * row, 104, kRowHeight);
+  caption->setGeometry(6, 4 + kRowHeight * row, panel->width() - 12 - kValueWidth, kRowHeight);
   auto* value = new QLabel(panel);
   value->setObjectName(valueName);
-  value->setGeometry(110, 4 + kRowHeight * row, panel->width() - 116, kRowHeight);
+  value->setGeometry(panel->width() - 6 - kValueWidth, 4 + kRowHeight * row, kValueWidth, kRowHeight);
   for (QLabel* label : {caption, value}) {
     StyleSlotLabel(label, colour);
-    QFont font = label->font();
-    font.setPixelSize(12);
-    label->setFont(font);
     label->setAlignment(Qt::AlignVCenter | (label == value ? Qt::AlignRight : Qt::AlignLeft));
   }
   return value;
