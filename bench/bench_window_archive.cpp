@@ -22,9 +22,15 @@ hexoria::TSotaCollection LargeArchive(int count) {
   std::vector<hexoria::ArchiveEntry> entries;
   for (int i = 0; i < count; ++i) {
     switch (i % 3) {
-      case 0: entries.push_back({i % 42 + 1, i % 5 + 1, hexoria::kArchiveLocal}); break;
-      case 1: entries.push_back({i % 126 + 1, i % 5 + 1, hexoria::kArchiveTower}); break;
-      default: entries.push_back({i % 54 + 1, i % 4 + 1, hexoria::kArchiveWar}); break;
+      case 0:
+        entries.push_back({i % 42 + 1, i % 5 + 1, hexoria::kArchiveLocal});
+        break;
+      case 1:
+        entries.push_back({i % 126 + 1, i % 5 + 1, hexoria::kArchiveTower});
+        break;
+      default:
+        entries.push_back({i % 54 + 1, i % 4 + 1, hexoria::kArchiveWar});
+        break;
     }
   }
   hexoria::WriteArchive(doc, entries);

@@ -164,9 +164,12 @@ class TfrmArtAllTest : public QObject {
   void storedChoicesOutsideTheirRangesStartOnTheDefaults_data() {
     QTest::addColumn<QString>("lastRes");
     QTest::addColumn<QString>("lastType");
-    QTest::newRow("not numbers") << "abc" << "x1";
-    QTest::newRow("out of range") << "9" << "7";
-    QTest::newRow("negative") << "-2" << "0";
+    QTest::newRow("not numbers") << "abc"
+                                 << "x1";
+    QTest::newRow("out of range") << "9"
+                                  << "7";
+    QTest::newRow("negative") << "-2"
+                              << "0";
   }
   void storedChoicesOutsideTheirRangesStartOnTheDefaults() {
     QFETCH(QString, lastRes);

@@ -176,8 +176,8 @@ class TfrmMainTowersTest : public QObject {
     QCOMPARE(tower(1)[1], (TowerSlot{301, 2}));
     QCOMPARE(war(1)[0], (TowerSlot{54, 4}));
     QCOMPARE(tower(2)[0].code, 0);
-    const std::vector<ArchiveEntry> expected{{10, 1, 2},  {12, 1, 3}, {20, 2, 2}, {24, 2, 3}, {30, 3, 2}, {36, 3, 3},
-                                             {40, 4, 2},  {48, 4, 3}, {1, 1, 1},  {12, 2, 1}, {23, 3, 1}, {42, 5, 1}};
+    const std::vector<ArchiveEntry> expected{{10, 1, 2}, {12, 1, 3}, {20, 2, 2}, {24, 2, 3}, {30, 3, 2}, {36, 3, 3},
+                                             {40, 4, 2}, {48, 4, 3}, {1, 1, 1},  {12, 2, 1}, {23, 3, 1}, {42, 5, 1}};
     QCOMPARE(hexoria::ReadArchive(doc), expected);
   }
 };

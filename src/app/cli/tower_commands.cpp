@@ -45,10 +45,14 @@ Json TowersJson(const TSotaCollection& doc, int settlement) {
 
 const char* KindWord(int category) {
   switch (category) {
-    case kArchiveLocal: return "local";
-    case kArchiveTower: return "tower";
-    case kArchiveWar: return "war";
-    default: return "unknown";
+    case kArchiveLocal:
+      return "local";
+    case kArchiveTower:
+      return "tower";
+    case kArchiveWar:
+      return "war";
+    default:
+      return "unknown";
   }
 }
 

@@ -18,7 +18,9 @@ const char* const kWarWords[4] = {"нападение ", "защита ", "ур�
 // Size words of war artifacts by size index 0 .. 5.
 const char* const kWarSizeWords[6] = {" Крохотный", " Малый", " Средний", " Крупный", " Большой", " Огромный"};
 
-bool IsLocalCode(int code) { return (code >= 1 && code <= kLocalCodes) || (code >= kSphereMighty && code <= kSphereColossal); }
+bool IsLocalCode(int code) {
+  return (code >= 1 && code <= kLocalCodes) || (code >= kSphereMighty && code <= kSphereColossal);
+}
 
 std::string Bonus(double value, const std::string& separator) {
   return FormatNumber(RoundDigits(value, -4), separator);
@@ -27,9 +29,12 @@ std::string Bonus(double value, const std::string& separator) {
 // Second line of a silver or gold honeycomb artifact, by resource.
 std::string SilverGoldLine(int resource) {
   switch (resource) {
-    case 1: return " сила прогресса";
-    case 2: return " магия кристалла";
-    default: return " путь геккона";
+    case 1:
+      return " сила прогресса";
+    case 2:
+      return " магия кристалла";
+    default:
+      return " путь геккона";
   }
 }
 

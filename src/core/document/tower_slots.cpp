@@ -14,23 +14,34 @@ namespace {
 // Weight of a resource in the sort key: caderium, energy, food, nanocrystals, prodium.
 int64_t ResourceWeight(int resource) {
   switch (resource) {
-    case 1: return 1000;
-    case 2: return 4000;
-    case 3: return 2000;
-    case 4: return 3000;
-    case 5: return 5000;
-    default: return 0;
+    case 1:
+      return 1000;
+    case 2:
+      return 4000;
+    case 3:
+      return 2000;
+    case 4:
+      return 3000;
+    case 5:
+      return 5000;
+    default:
+      return 0;
   }
 }
 
 // Weight of a war class in the sort key: armour, defence, attack, damage.
 int64_t WarClassWeight(int warClass) {
   switch (warClass) {
-    case 1: return 3000;
-    case 2: return 2000;
-    case 3: return 4000;
-    case 4: return 1000;
-    default: return 0;
+    case 1:
+      return 3000;
+    case 2:
+      return 2000;
+    case 3:
+      return 4000;
+    case 4:
+      return 1000;
+    default:
+      return 0;
   }
 }
 
@@ -142,19 +153,27 @@ std::string WarButtonText(int n, const std::string& decimalSeparator) {
 
 RaceBox RaceBoxTexts(int race) {
   switch (race) {
-    case 1: return {"Раса - Воранер", {"+10%", ""}};
-    case 2: return {"Раса - Лиенсу", {"+5%", "+5%"}};
-    case 3: return {"Раса - Псолао", {"", "+10%"}};
-    default: return {"Раса - не задана", {"", ""}};
+    case 1:
+      return {"Раса - Воранер", {"+10%", ""}};
+    case 2:
+      return {"Раса - Лиенсу", {"+5%", "+5%"}};
+    case 3:
+      return {"Раса - Псолао", {"", "+10%"}};
+    default:
+      return {"Раса - не задана", {"", ""}};
   }
 }
 
 ReligionBox ReligionBoxTexts(int religion) {
   switch (religion) {
-    case 1: return {"Религия - нет", {"", "", "", ""}};
-    case 2: return {"Религия - Созерцатель", {"-15%", "+10%", "-15%", "+15%"}};
-    case 3: return {"Религия - Штурмовик", {"+15%", "-10%", "+15%", "-15%"}};
-    default: return {"Религия - не задана", {"", "", "", ""}};
+    case 1:
+      return {"Религия - нет", {"", "", "", ""}};
+    case 2:
+      return {"Религия - Созерцатель", {"-15%", "+10%", "-15%", "+15%"}};
+    case 3:
+      return {"Религия - Штурмовик", {"+15%", "-10%", "+15%", "-15%"}};
+    default:
+      return {"Религия - не задана", {"", "", "", ""}};
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 #include <QtMath>
 #include <algorithm>
@@ -47,12 +48,24 @@ void DrawGlyph(QPainter& p, int kindIndex, QPointF c, const QColor& colour) {
   p.setPen(QPen(kOutline, 1.2));
   p.setBrush(colour);
   switch (kindIndex) {
-    case 0: p.drawEllipse(c, 8, 8); break;
-    case 1: p.drawPolygon(Polygon(c + QPointF(0, 1.5), 9.5, 3, -90)); break;
-    case 2: p.drawRect(QRectF(c.x() - 7, c.y() - 7, 14, 14)); break;
-    case 3: p.drawPolygon(Polygon(c, 9.5, 4, -90)); break;
-    case 4: p.drawPolygon(Polygon(c, 8.5, 6, 0)); break;
-    case 5: p.drawPolygon(StarPolygon(c, 9.5, 4.2, 5)); break;
+    case 0:
+      p.drawEllipse(c, 8, 8);
+      break;
+    case 1:
+      p.drawPolygon(Polygon(c + QPointF(0, 1.5), 9.5, 3, -90));
+      break;
+    case 2:
+      p.drawRect(QRectF(c.x() - 7, c.y() - 7, 14, 14));
+      break;
+    case 3:
+      p.drawPolygon(Polygon(c, 9.5, 4, -90));
+      break;
+    case 4:
+      p.drawPolygon(Polygon(c, 8.5, 6, 0));
+      break;
+    case 5:
+      p.drawPolygon(StarPolygon(c, 9.5, 4.2, 5));
+      break;
     case 6: {
       QPainterPath cross;
       cross.addRect(QRectF(c.x() - 2.5, c.y() - 8.5, 5, 17));
@@ -60,8 +73,10 @@ void DrawGlyph(QPainter& p, int kindIndex, QPointF c, const QColor& colour) {
       p.drawPath(cross.simplified());
       break;
     }
-    case 7: p.drawPolygon(Polygon(c + QPointF(0, -1.5), 9.5, 3, 90)); break;  // a triangle pointing down
-    default: {                                                                 // a ring
+    case 7:
+      p.drawPolygon(Polygon(c + QPointF(0, -1.5), 9.5, 3, 90));
+      break;    // a triangle pointing down
+    default: {  // a ring
       QPainterPath ring;
       ring.addEllipse(c, 8.5, 8.5);
       ring.addEllipse(c, 4, 4);
@@ -108,93 +123,122 @@ QPixmap Overlay(int sizeIndex, const std::function<void(QPainter&, QPointF, doub
   return overlay;
 }
 
+// Every window that shows tower or war artifacts draws from the same pictures: each is drawn once
+// and then taken from the toolkit's picture cache.
+QPixmap Cached(const QString& key, const std::function<QPixmap()>& draw) {
+  QPixmap picture;
+  if (QPixmapCache::find(key, &picture)) return picture;
+  picture = draw();
+  QPixmapCache::insert(key, picture);
+  return picture;
+}
+
 }  // namespace
 
 QColor WarClassColor(int warClass) {
   switch (warClass) {
-    case 1: return QColor(204, 255, 255);
-    case 2: return QColor(255, 255, 204);
-    case 3: return QColor(255, 0, 0);
-    case 4: return QColor(51, 153, 102);
-    default: return QColor(255, 255, 255);
+    case 1:
+      return QColor(204, 255, 255);
+    case 2:
+      return QColor(255, 255, 204);
+    case 3:
+      return QColor(255, 0, 0);
+    case 4:
+      return QColor(51, 153, 102);
+    default:
+      return QColor(255, 255, 255);
   }
 }
 
 QColor TierColor(int tier) {
   switch (tier) {
-    case 2: return QColor(120, 200, 255);
-    case 3: return QColor(255, 200, 40);
-    default: return QColor(230, 230, 230);
+    case 2:
+      return QColor(120, 200, 255);
+    case 3:
+      return QColor(255, 200, 40);
+    default:
+      return QColor(230, 230, 230);
   }
 }
 
 QPixmap TowerKindStrip(int tier, int resource) {
-  if (resource < 1 || resource > 5) resource = 1;
-  tier = std::clamp(tier, 1, 3);
-  // Every tier marks its tiles' corners: one small honeycomb cell per corner for the honeycomb tier,
-  // a pair of bars for the complex tier, a star for the alliance tier.
-  return Strip(kStripTiles, ResourceColor(resource), [tier](QPainter& p, const QRectF& square) {
-    p.setPen(QPen(TierColor(tier), 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(TierColor(tier));
-    for (const QPointF& corner : {square.topLeft() + QPointF(5, 5), square.topRight() + QPointF(-5, 5),
-                                  square.bottomLeft() + QPointF(5, -5), square.bottomRight() + QPointF(-5, -5)}) {
-      if (tier == 1) p.drawPolygon(Polygon(corner, 3.2, 6, 30));
-      if (tier == 2) p.drawRect(QRectF(corner.x() - 3, corner.y() - 3, 6, 2)), p.drawRect(QRectF(corner.x() - 3, corner.y() + 1, 6, 2));
-      if (tier == 3) p.drawPolygon(StarPolygon(corner, 4, 1.7, 5));
-    }
+  return Cached(QString("tower-strip-%1-%2").arg(tier).arg(resource), [=]() mutable {
+    if (resource < 1 || resource > 5) resource = 1;
+    tier = std::clamp(tier, 1, 3);
+    // Every tier marks its tiles' corners: one small honeycomb cell per corner for the honeycomb tier,
+    // a pair of bars for the complex tier, a star for the alliance tier.
+    return Strip(kStripTiles, ResourceColor(resource), [tier](QPainter& p, const QRectF& square) {
+      p.setPen(QPen(TierColor(tier), 1.0));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(square.adjusted(0.5, 0.5, -0.5, -0.5));
+      p.setPen(Qt::NoPen);
+      p.setBrush(TierColor(tier));
+      for (const QPointF& corner : {square.topLeft() + QPointF(5, 5), square.topRight() + QPointF(-5, 5),
+                                    square.bottomLeft() + QPointF(5, -5), square.bottomRight() + QPointF(-5, -5)}) {
+        if (tier == 1) p.drawPolygon(Polygon(corner, 3.2, 6, 30));
+        if (tier == 2)
+          p.drawRect(QRectF(corner.x() - 3, corner.y() - 3, 6, 2)),
+              p.drawRect(QRectF(corner.x() - 3, corner.y() + 1, 6, 2));
+        if (tier == 3) p.drawPolygon(StarPolygon(corner, 4, 1.7, 5));
+      }
+    });
   });
 }
 
 QPixmap TowerSizeOverlay(int tier, int sizeIndex) {
-  return Overlay(sizeIndex, [tier](QPainter& p, QPointF at, double degrees) {
-    if (tier == 2) {
-      p.drawRect(QRectF(at.x() - 1.8, at.y() - 1.8, 3.6, 3.6));
-    } else if (tier == 3) {
-      p.drawPolygon(Polygon(at, 2.6, 4, degrees));
-    } else {
-      p.drawEllipse(at, 2.1, 2.1);
-    }
+  return Cached(QString("tower-overlay-%1-%2").arg(tier).arg(sizeIndex), [=]() mutable {
+    return Overlay(sizeIndex, [tier](QPainter& p, QPointF at, double degrees) {
+      if (tier == 2) {
+        p.drawRect(QRectF(at.x() - 1.8, at.y() - 1.8, 3.6, 3.6));
+      } else if (tier == 3) {
+        p.drawPolygon(Polygon(at, 2.6, 4, degrees));
+      } else {
+        p.drawEllipse(at, 2.1, 2.1);
+      }
+    });
   });
 }
 
 QPixmap WarKindStrip(int warClass) {
-  if (warClass < 1 || warClass > 4) warClass = 1;
-  const QColor colour = WarClassColor(warClass);
-  // Damage's pure red and armour's dark green are lightened a little, so that the glyph stands out.
-  const QColor tile = warClass == 3 ? QColor(230, 90, 90) : warClass == 4 ? QColor(90, 190, 140) : colour;
-  return Strip(kWarStripTiles, tile, [colour](QPainter& p, const QRectF& square) {
-    p.setPen(QPen(colour, 1.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawLine(square.topLeft() + QPointF(3, 3), square.topLeft() + QPointF(9, 9));
-    p.drawLine(square.topRight() + QPointF(-3, 3), square.topRight() + QPointF(-9, 9));
+  return Cached(QString("war-strip-%1").arg(warClass), [=]() mutable {
+    if (warClass < 1 || warClass > 4) warClass = 1;
+    const QColor colour = WarClassColor(warClass);
+    // Damage's pure red and armour's dark green are lightened a little, so that the glyph stands out.
+    const QColor tile = warClass == 3 ? QColor(230, 90, 90) : warClass == 4 ? QColor(90, 190, 140) : colour;
+    return Strip(kWarStripTiles, tile, [colour](QPainter& p, const QRectF& square) {
+      p.setPen(QPen(colour, 1.0));
+      p.setBrush(Qt::NoBrush);
+      p.drawLine(square.topLeft() + QPointF(3, 3), square.topLeft() + QPointF(9, 9));
+      p.drawLine(square.topRight() + QPointF(-3, 3), square.topRight() + QPointF(-9, 9));
+    });
   });
 }
 
 QPixmap WarSizeOverlay(int sizeIndex) {
-  return Overlay(sizeIndex, [](QPainter& p, QPointF at, double degrees) {
-    p.drawPolygon(Polygon(at, 2.8, 3, degrees));
+  return Cached(QString("war-overlay-%1").arg(sizeIndex), [=]() mutable {
+    return Overlay(sizeIndex,
+                   [](QPainter& p, QPointF at, double degrees) { p.drawPolygon(Polygon(at, 2.8, 3, degrees)); });
   });
 }
 
 QPixmap SilverGoldPicture(int resource, bool gold) {
-  QPixmap picture = Transparent(kSilverGoldSize, kSilverGoldSize);
-  QPainter painter(&picture);
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF centre(kSilverGoldSize / 2.0, kSilverGoldSize / 2.0);
-  QLinearGradient metal(QPointF(0, 0), QPointF(kSilverGoldSize, kSilverGoldSize));
-  metal.setColorAt(0, gold ? QColor(255, 240, 150) : QColor(250, 250, 255));
-  metal.setColorAt(0.5, gold ? QColor(230, 180, 30) : QColor(170, 175, 190));
-  metal.setColorAt(1, gold ? QColor(150, 100, 10) : QColor(100, 105, 120));
-  painter.setPen(QPen(gold ? QColor(110, 70, 0) : QColor(60, 60, 70), 1.2));
-  painter.setBrush(metal);
-  painter.drawPolygon(Polygon(centre, 16.2, 6, -90));
-  painter.setBrush(QColor(30, 30, 40));
-  painter.drawPolygon(Polygon(centre, 10.5, 6, -90));
-  painter.drawPixmap(QPointF(centre.x() - 8, centre.y() - 8), PurposeIcon(resource, 16));
-  return picture;
+  return Cached(QString("silver-gold-%1-%2").arg(resource).arg(gold), [=]() mutable {
+    QPixmap picture = Transparent(kSilverGoldSize, kSilverGoldSize);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(kSilverGoldSize / 2.0, kSilverGoldSize / 2.0);
+    QLinearGradient metal(QPointF(0, 0), QPointF(kSilverGoldSize, kSilverGoldSize));
+    metal.setColorAt(0, gold ? QColor(255, 240, 150) : QColor(250, 250, 255));
+    metal.setColorAt(0.5, gold ? QColor(230, 180, 30) : QColor(170, 175, 190));
+    metal.setColorAt(1, gold ? QColor(150, 100, 10) : QColor(100, 105, 120));
+    painter.setPen(QPen(gold ? QColor(110, 70, 0) : QColor(60, 60, 70), 1.2));
+    painter.setBrush(metal);
+    painter.drawPolygon(Polygon(centre, 16.2, 6, -90));
+    painter.setBrush(QColor(30, 30, 40));
+    painter.drawPolygon(Polygon(centre, 10.5, 6, -90));
+    painter.drawPixmap(QPointF(centre.x() - 8, centre.y() - 8), PurposeIcon(resource, 16));
+    return picture;
+  });
 }
 
 QPixmap EmptySlotPicture() {

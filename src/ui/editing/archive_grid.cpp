@@ -82,8 +82,8 @@ void ArchiveModel::Reset() {
   endResetModel();
 }
 
-ArchiveDelegate::ArchiveDelegate(const std::vector<ArchiveEntry>& entries, const TfrmArt& art,
-                                 const TfrmArtAll& tower, const TfrmArtAllWar& war, QObject* parent)
+ArchiveDelegate::ArchiveDelegate(const std::vector<ArchiveEntry>& entries, const TfrmArt& art, const TfrmArtAll& tower,
+                                 const TfrmArtAllWar& war, QObject* parent)
     : QStyledItemDelegate(parent), entries_(entries), art_(art), tower_(tower), war_(war) {}
 
 QSize ArchiveDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const { return QSize(42, 42); }
@@ -101,8 +101,8 @@ QPixmap ArchiveDelegate::EntryPicture(const ArchiveEntry& e) const {
   } else if (e.category == kArchiveLocal && IsSphere(c)) {
     tile = art_.StockSpherePicture(SlotResource(e.value), c - 100);
   } else if (e.category == kArchiveTower && (c == kTowerSilver || c == kTowerGold)) {
-    tile = tower_.StockSilverGold(e.value, c).scaled(kStripTileSize, kStripTileSize, Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation);
+    tile = tower_.StockSilverGold(e.value, c)
+               .scaled(kStripTileSize, kStripTileSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   } else if (e.category == kArchiveTower && IsTowerCode(c)) {
     const int tier = TowerTier(c);
     tile = CutStripTile(tower_.StockKindStrip(tier, SlotResource(e.value)), (c - 1) % 7);

@@ -94,9 +94,9 @@ TfrmArtAll::TfrmArtAll(QWidget* parent) : QDialog(parent) {
   ImageLeft = NewLabel(GroupBox, "ImageLeft", QRect(8, kGridTop, kStripWidth, kStripHeight));
   for (int j = 0; j < kSizes; ++j) {
     const int x = kFirstColumn + kColumnStep * j;
-    imgTop[static_cast<size_t>(j)] = NewLabel(
-        GroupBox, QString("imgTop%1").arg(j + 1),
-        QRect(x + (kButtonWidth - kSizePictureSize) / 2, 10, kSizePictureSize, kSizePictureSize));
+    imgTop[static_cast<size_t>(j)] =
+        NewLabel(GroupBox, QString("imgTop%1").arg(j + 1),
+                 QRect(x + (kButtonWidth - kSizePictureSize) / 2, 10, kSizePictureSize, kSizePictureSize));
     QLabel* word = NewLabel(GroupBox, QString("Label%1").arg(j + 1), QRect(x - 6, 50, kButtonWidth + 12, 18),
                             QString::fromStdString(ArtSizeName(kKinds * j + 1)).trimmed());
     word->setAlignment(Qt::AlignCenter);
@@ -108,10 +108,10 @@ TfrmArtAll::TfrmArtAll(QWidget* parent) : QDialog(parent) {
     lblTitle[static_cast<size_t>(i)]->setWordWrap(true);
     for (int j = 0; j < kSizes; ++j) {
       const int n = kKinds * j + i + 1;
-      QPushButton* button = NewArtButton(GroupBox, QString("Button%1").arg(n),
-                                         QRect(kFirstColumn + kColumnStep * j,
-                                               top + (kStripTileSize - kButtonHeight) / 2, kButtonWidth,
-                                               kButtonHeight));
+      QPushButton* button =
+          NewArtButton(GroupBox, QString("Button%1").arg(n),
+                       QRect(kFirstColumn + kColumnStep * j, top + (kStripTileSize - kButtonHeight) / 2, kButtonWidth,
+                             kButtonHeight));
       connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(button); });
       buttons_[static_cast<size_t>(n - 1)] = button;
     }
@@ -126,8 +126,10 @@ TfrmArtAll::TfrmArtAll(QWidget* parent) : QDialog(parent) {
     imgZoloto[static_cast<size_t>(k)] =
         NewLabel(GroupBox3, QString("imgZoloto%1").arg(k + 1), QRect(x, 16, kSilverGoldSize, kSilverGoldSize));
     NewLabel(GroupBox3, QString("Label%1").arg(k == 0 ? 7 : 10), QRect(x + 44, 8, 254, 18), names[k]);
-    lblZoloto[static_cast<size_t>(k)] = NewLabel(GroupBox3, QString("lblZoloto%1").arg(k + 1), QRect(x + 44, 26, 180, 18));
-    QPushButton* button = NewArtButton(GroupBox3, QString("Button%1").arg(300 + k), QRect(x + 44, 48, kButtonWidth + 10, kButtonHeight));
+    lblZoloto[static_cast<size_t>(k)] =
+        NewLabel(GroupBox3, QString("lblZoloto%1").arg(k + 1), QRect(x + 44, 26, 180, 18));
+    QPushButton* button =
+        NewArtButton(GroupBox3, QString("Button%1").arg(300 + k), QRect(x + 44, 48, kButtonWidth + 10, kButtonHeight));
     connect(button, &QPushButton::clicked, this, [this, button] { Button300Click(button); });
     silverGold_[static_cast<size_t>(k)] = button;
   }

@@ -70,10 +70,10 @@ TfrmArtAllWar::TfrmArtAllWar(QWidget* parent) : QDialog(parent) {
         NewLabel(GroupBox, QString("lblTitle%1").arg(i + 1), QRect(50, top, 136, kStripTileSize));
     for (int j = 0; j < kSizes; ++j) {
       const int n = kKinds * j + i + 1;
-      QPushButton* button = NewArtButton(GroupBox, QString("Button%1").arg(n),
-                                         QRect(kFirstColumn + kColumnStep * j,
-                                               top + (kStripTileSize - kButtonHeight) / 2, kButtonWidth,
-                                               kButtonHeight));
+      QPushButton* button =
+          NewArtButton(GroupBox, QString("Button%1").arg(n),
+                       QRect(kFirstColumn + kColumnStep * j, top + (kStripTileSize - kButtonHeight) / 2, kButtonWidth,
+                             kButtonHeight));
       connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(button); });
       buttons_[static_cast<size_t>(n - 1)] = button;
     }

@@ -55,8 +55,8 @@ TfrmArtTower::TfrmArtTower(TSotaCollection& doc, MainServices* services, QWidget
 
   BuildCommands(152);
 
-  const char* const boxes[3][2] = {{"GroupBox2", " Сотовый бонус "}, {"GroupBox3", " Комплексный бонус "},
-                                   {"GroupBox4", " Альянсовый бонус "}};
+  const char* const boxes[3][2] = {
+      {"GroupBox2", " Сотовый бонус "}, {"GroupBox3", " Комплексный бонус "}, {"GroupBox4", " Альянсовый бонус "}};
   const char* const prefixes[3] = {"lblS", "lblK", "lblA"};
   for (int t = 0; t < 3; ++t) {
     auto* box = new QGroupBox(boxes[t][1], this);

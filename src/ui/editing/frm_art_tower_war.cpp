@@ -73,9 +73,9 @@ TfrmArtTowerWar::TfrmArtTowerWar(TSotaCollection& doc, MainServices* services, Q
   box->setGeometry(8, 126, 184, 160);
   QWidget* panel = BlackPanel(box, QRect(6, 22, 172, 130));
   for (int v = 1; v <= 4; ++v)
-    lblS[static_cast<size_t>(v - 1)] = NewTotalsRow(panel, QString("lblClass%1").arg(v),
-                                                    QString::fromStdString(WarClassName(v)),
-                                                    QString("lblS%1").arg(v), WarClassColor(v), v - 1);
+    lblS[static_cast<size_t>(v - 1)] =
+        NewTotalsRow(panel, QString("lblClass%1").arg(v), QString::fromStdString(WarClassName(v)),
+                     QString("lblS%1").arg(v), WarClassColor(v), v - 1);
 
   box = new QGroupBox(" Бонус расы ", this);
   box->setObjectName("GroupBox3");

@@ -193,8 +193,8 @@ void TfrmSpisokArt::BuildView(int tab, int key) {
 int TfrmSpisokArt::SelectedEntry(int tab) const {
   const std::vector<int>& view = views_[static_cast<size_t>(tab - 1)];
   if (view.empty()) return -1;
-  const int row = std::clamp(grids_[static_cast<size_t>(tab - 1)]->currentIndex().row(), 0,
-                             static_cast<int>(view.size()) - 1);
+  const int row =
+      std::clamp(grids_[static_cast<size_t>(tab - 1)]->currentIndex().row(), 0, static_cast<int>(view.size()) - 1);
   return view[static_cast<size_t>(row)];
 }
 

@@ -57,7 +57,7 @@ TowerWindow::TowerWindow(TSotaCollection& doc, MainServices* services, int tower
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   // The working copy has the document array's shape, all zeros until the settlement's rows are read.
   work_ = Variant::IntArray(documentArray.bounds.size() == 2 ? documentArray.bounds
-                                                            : std::vector<VarBound>{{1, towerSlots * 10}, {1, 2}});
+                                                             : std::vector<VarBound>{{1, towerSlots * 10}, {1, 2}});
 }
 
 void TowerWindow::BuildSlots(QWidget* box, int firstTop, int rowStep, int perRow) {
@@ -139,7 +139,9 @@ void TowerWindow::FormShow() {
   chkTextClick();
 }
 
-TowerSlot TowerWindow::SlotAt(int k) const { return ReadTowerSlots(work_, settlement_, slots_)[static_cast<size_t>(k - 1)]; }
+TowerSlot TowerWindow::SlotAt(int k) const {
+  return ReadTowerSlots(work_, settlement_, slots_)[static_cast<size_t>(k - 1)];
+}
 
 void TowerWindow::PutSlot(int k, const TowerSlot& slot) {
   std::vector<TowerSlot> all = ReadTowerSlots(work_, settlement_, slots_);

@@ -17,19 +17,16 @@ void TfrmMain::ConnectTowerCommands() {
   };
   QAction* a = Act("cmdViewArtTower");
   a->setEnabled(true);
-  connect(a, &QAction::triggered, this, [this, open] {
-    open([this] { return std::make_unique<TfrmArtTower>(doc_, this, this); });
-  });
+  connect(a, &QAction::triggered, this,
+          [this, open] { open([this] { return std::make_unique<TfrmArtTower>(doc_, this, this); }); });
   a = Act("cmdViewWarTower");
   a->setEnabled(true);
-  connect(a, &QAction::triggered, this, [this, open] {
-    open([this] { return std::make_unique<TfrmArtTowerWar>(doc_, this, this); });
-  });
+  connect(a, &QAction::triggered, this,
+          [this, open] { open([this] { return std::make_unique<TfrmArtTowerWar>(doc_, this, this); }); });
   a = Act("cmdSpisokArt");
   a->setEnabled(true);
-  connect(a, &QAction::triggered, this, [this, open] {
-    open([this] { return std::make_unique<TfrmSpisokArt>(doc_, this, this); });
-  });
+  connect(a, &QAction::triggered, this,
+          [this, open] { open([this] { return std::make_unique<TfrmSpisokArt>(doc_, this, this); }); });
 }
 
 }  // namespace hexoria

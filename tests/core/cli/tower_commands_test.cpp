@@ -62,8 +62,7 @@ TEST_F(TowerCommands, TowersOfTheCurrentAndOfAChosenSettlement) {
   EXPECT_EQ(j["resource"][2]["text"], "%");
   EXPECT_EQ(j["resource"][2]["percent"], 0);
   EXPECT_EQ(j["resource"][3]["percent"], 0.8);
-  EXPECT_EQ(j["resource"][19],
-            nlohmann::json::parse(R"({"slot":20,"code":0,"resource":0,"percent":0,"text":""})"));
+  EXPECT_EQ(j["resource"][19], nlohmann::json::parse(R"({"slot":20,"code":0,"resource":0,"percent":0,"text":""})"));
   EXPECT_EQ(j["war"][0], nlohmann::json::parse(R"({"slot":1,"code":54,"class":1,"percent":11.6,"text":"11,6%"})"));
   EXPECT_EQ(j["war"][1]["text"], "2,0%");
 
@@ -79,8 +78,9 @@ TEST_F(TowerCommands, ArchiveInDocumentOrder) {
   ASSERT_EQ(o.code, 0) << o.err;
   auto j = nlohmann::json::parse(o.out);
   ASSERT_EQ(j["entries"].size(), 4u);
-  EXPECT_EQ(j["entries"][0], nlohmann::json::parse(
-                                 R"({"kind":"local","code":15,"value":3,"text":"Средний локальный артефакт Атома, энергия +80"})"));
+  EXPECT_EQ(j["entries"][0],
+            nlohmann::json::parse(
+                R"({"kind":"local","code":15,"value":3,"text":"Средний локальный артефакт Атома, энергия +80"})"));
   EXPECT_EQ(j["entries"][1]["kind"], "tower");
   EXPECT_EQ(j["entries"][1]["text"], "Малый комплексный артефакт сварки, кадериум +1,3%");
   EXPECT_EQ(j["entries"][2]["kind"], "war");

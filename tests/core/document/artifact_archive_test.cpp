@@ -32,8 +32,8 @@ TEST(ArtifactArchive, RowTexts) {
   };
   for (const Case& c : cases) {
     const ArchiveTexts t = ArchiveRowTexts(c.entry, ",");
-    const std::string what = std::to_string(c.entry.code) + "/" + std::to_string(c.entry.value) + "/" +
-                             std::to_string(c.entry.category);
+    const std::string what =
+        std::to_string(c.entry.code) + "/" + std::to_string(c.entry.value) + "/" + std::to_string(c.entry.category);
     EXPECT_EQ(t.line1, c.line1) << what;
     EXPECT_EQ(t.line2, c.line2) << what;
     EXPECT_EQ(t.bonus, c.bonus) << what;

@@ -20,18 +20,18 @@ TEST(TowerSlots, SortOrders) {
     std::vector<TowerSlot> before, after;
   };
   const Case cases[] = {
-      {"tiers, then resources, empty last", false,
-       Slots({{1, 2}, {8, 1}, {0, 0}, {43, 1}}), Slots({{8, 1}, {1, 2}, {43, 1}, {0, 0}})},
+      {"tiers, then resources, empty last", false, Slots({{1, 2}, {8, 1}, {0, 0}, {43, 1}}),
+       Slots({{8, 1}, {1, 2}, {43, 1}, {0, 0}})},
       {"resources caderium, energy, food, nanocrystals, prodium", false,
        Slots({{1, 5}, {1, 2}, {1, 4}, {1, 3}, {1, 1}}), Slots({{1, 1}, {1, 3}, {1, 4}, {1, 2}, {1, 5}})},
-      {"within a kind the largest size first, kinds ascending", false,
-       Slots({{1, 1}, {2, 1}, {36, 1}, {8, 1}}), Slots({{36, 1}, {8, 1}, {1, 1}, {2, 1}})},
+      {"within a kind the largest size first, kinds ascending", false, Slots({{1, 1}, {2, 1}, {36, 1}, {8, 1}}),
+       Slots({{36, 1}, {8, 1}, {1, 1}, {2, 1}})},
       {"silver and gold after the alliance tier, each by resource", false,
        Slots({{300, 5}, {301, 1}, {126, 5}, {0, 1}, {85, 1}}), Slots({{85, 1}, {126, 5}, {301, 1}, {300, 5}, {0, 1}})},
       {"equal keys keep their order; an empty slot's resource does not matter", false,
        Slots({{0, 1}, {15, 3}, {0, 0}, {15, 3}}), Slots({{15, 3}, {15, 3}, {0, 1}, {0, 0}})},
-      {"war: armour, defence, attack, damage; kind 9 first", true,
-       Slots({{1, 1}, {10, 4}, {0, 0}, {9, 1}}), Slots({{10, 4}, {9, 1}, {1, 1}, {0, 0}})},
+      {"war: armour, defence, attack, damage; kind 9 first", true, Slots({{1, 1}, {10, 4}, {0, 0}, {9, 1}}),
+       Slots({{10, 4}, {9, 1}, {1, 1}, {0, 0}})},
       {"war classes", true, Slots({{1, 3}, {1, 1}, {1, 2}, {1, 4}}), Slots({{1, 4}, {1, 2}, {1, 1}, {1, 3}})},
       {"war sizes of one kind", true, Slots({{1, 2}, {46, 2}, {19, 2}}), Slots({{46, 2}, {19, 2}, {1, 2}})},
   };
@@ -60,12 +60,24 @@ TEST(TowerSlots, LabelTexts) {
     double percent;
   };
   const Case cases[] = {
-      {false, {15, 1}, "4,7%", 4.7},     {false, {99, 1}, "0,47%", 0.47},  {false, {2, 1}, "0,8%", 0.8},
-      {false, {301, 5}, "10%", 10},      {false, {300, 2}, "10%", 10},     {false, {300, 3}, "%", 0},
-      {false, {42, 7}, "12,8%", 12.8},   {false, {0, 1}, "", 0},           {false, {200, 1}, "", 0},
-      {false, {-5, 1}, "", 0},           {false, {50, 2}, "0,825%", 0.825}, {true, {1, 1}, "1,0%", 1},
-      {true, {54, 1}, "11,6%", 11.6},    {true, {6, 3}, "2,0%", 2},        {true, {11, 4}, "3,0%", 3},
-      {true, {20, 3}, "4,8%", 4.8},      {true, {0, 1}, "", 0},            {true, {55, 1}, "", 0},
+      {false, {15, 1}, "4,7%", 4.7},
+      {false, {99, 1}, "0,47%", 0.47},
+      {false, {2, 1}, "0,8%", 0.8},
+      {false, {301, 5}, "10%", 10},
+      {false, {300, 2}, "10%", 10},
+      {false, {300, 3}, "%", 0},
+      {false, {42, 7}, "12,8%", 12.8},
+      {false, {0, 1}, "", 0},
+      {false, {200, 1}, "", 0},
+      {false, {-5, 1}, "", 0},
+      {false, {50, 2}, "0,825%", 0.825},
+      {true, {1, 1}, "1,0%", 1},
+      {true, {54, 1}, "11,6%", 11.6},
+      {true, {6, 3}, "2,0%", 2},
+      {true, {11, 4}, "3,0%", 3},
+      {true, {20, 3}, "4,8%", 4.8},
+      {true, {0, 1}, "", 0},
+      {true, {55, 1}, "", 0},
   };
   for (const Case& c : cases) {
     const std::string text = c.war ? WarSlotText(c.slot, ",") : TowerSlotText(c.slot, ",");
