@@ -202,6 +202,24 @@ class TfrmArtTowerTest : public QObject {
     QVERIFY(services_.changes.isEmpty());
   }
 
+  void shownAgainStartsAfreshFromTheDocument() {
+    PutTower(doc_, 0, 1, 15, 1);
+    auto w = Open<TfrmArtTower>();
+    SelectSlot(w.get(), 3);
+    Click(w.get(), "cmdDel");
+    SelectSlot(w.get(), 1);
+    Click(w.get(), "cmdDel");
+    Click(w.get(), "cmdCancel");
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QCOMPARE(Text(w.get(), "lblimg1"), QString("4,7%"));
+    QVERIFY(Framed(w.get(), 1));
+    QVERIFY(!Framed(w.get(), 3));
+    PickTower(1, 1, "Button1");
+    Click(w.get(), "cmdEdit");
+    QCOMPARE(Text(w.get(), "lblimg1"), QString("0,5%"));
+  }
+
   void labelsOptionIsSharedAndSurvivesRestart() {
     {
       auto w = Open<TfrmArtTower>();

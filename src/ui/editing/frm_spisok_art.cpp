@@ -173,6 +173,12 @@ void TfrmSpisokArt::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void TfrmSpisokArt::done(int result) {
+  // Shown again, the window starts afresh from the document.
+  opened_ = false;
+  QDialog::done(result);
+}
+
 void TfrmSpisokArt::FormShow() {
   PageControl1->setCurrentIndex(0);
   entries_ = ReadArchive(doc_);

@@ -44,6 +44,7 @@ class TfrmSpisokArt : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void done(int result) override;
 
  private:
   void cmdAddClick(int tab);

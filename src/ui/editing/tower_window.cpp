@@ -132,6 +132,7 @@ void TowerWindow::FormShow() {
   settlement_ = doc_.SotaIndex;
   work_ = WithTowerSlots(work_, settlement_, slots_, ReadTowerSlots(DocumentArray(), settlement_, slots_));
   for (int k = 1; k <= slots_; ++k) ShowSlot(k);
+  for (TowerSlotPicture* picture : pictures_) picture->SetSelected(false);
   selected_ = 1;
   pictures_.front()->SetSelected(true);
   OpenExtras();
@@ -200,6 +201,8 @@ void TowerWindow::cmdOKClick() {
 }
 
 void TowerWindow::done(int result) {
+  // Shown again, the window starts afresh from the document.
+  opened_ = false;
   DestroyPicker();
   if (OrmaPropStorage1 != nullptr) OrmaPropStorage1->Save();
   QDialog::done(result);
