@@ -73,6 +73,8 @@ std::vector<int> ArchiveView(const std::vector<ArchiveEntry>& entries, int categ
 
 ArchiveTexts ArchiveRowTexts(const ArchiveEntry& e, const std::string& separator) {
   const int c = e.code;
+  // Widened, so that no code a file may hold overflows (c - 1 of the smallest 32-bit number).
+  const int64_t previous = int64_t(c) - 1;
   ArchiveTexts t;
   if (e.category == kArchiveLocal) {
     const int v = SlotResource(e.value);
@@ -83,7 +85,7 @@ ArchiveTexts ArchiveRowTexts(const ArchiveEntry& e, const std::string& separator
       t.bonus = word + "+" + Bonus(SphereDohod(v, c), separator);
     } else {
       t.line1 = ArtSizeName(c) + " локальный артефакт";
-      t.line2 = " " + ArtKindName(v, (c - 1) % 7 + 1);
+      t.line2 = " " + ArtKindName(v, static_cast<int>(previous % 7 + 1));
       t.bonus = word + "+" + Bonus(IsLocalCode(c) ? ArtDohod(v, c) : 0.0f, separator);
     }
   } else if (e.category == kArchiveTower) {
@@ -94,17 +96,17 @@ ArchiveTexts ArchiveRowTexts(const ArchiveEntry& e, const std::string& separator
       if (c == kTowerGold) t.line1 = " Золотой сотовый артефакт";
       t.line2 = SilverGoldLine(v);
     } else {
-      const int n = (c - 1) % kTowerCodesPerTier + 1;
-      const int tier = (c - 1) / kTowerCodesPerTier;
+      const int n = static_cast<int>(previous % kTowerCodesPerTier + 1);
+      const int64_t tier = previous / kTowerCodesPerTier;
       const char* tierWord = tier == 0 ? "сотовый" : tier == 1 ? "комплексный" : "альянсовый";
       t.line1 = ArtSizeName(n) + " " + tierWord + " артефакт";
       t.line2 = " " + LowerFirstLetter(ArtKindName(v, (n - 1) % 7 + 1));
     }
   } else if (e.category == kArchiveWar) {
     const int v = SlotWarClass(e.value);
-    const int size = (c - 1) / 9;
+    const int64_t size = previous / 9;
     t.line1 = std::string(size >= 1 && size <= 5 ? kWarSizeWords[size] : kWarSizeWords[0]) + " военный артефакт";
-    t.line2 = " " + WarArtName(v, (c - 1) % 9 + 1);
+    t.line2 = " " + WarArtName(v, static_cast<int>(previous % 9 + 1));
     t.bonus = std::string(kWarWords[v - 1]) + "+" + Bonus(WarPercent(c), separator) + "%";
   }
   return t;

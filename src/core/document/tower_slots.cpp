@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "document/artifact_catalog.h"
 #include "document/variant.h"
@@ -96,11 +97,22 @@ void SortWarSlots(std::vector<TowerSlot>& slots) {
   StableSortSlots(slots, [](const TowerSlot& s) { return WarSortKey(s.code, s.value); });
 }
 
+// Row of slot k, or nothing when a settlement number from outside could not address a row at all.
+std::optional<int32_t> SlotRow(int settlement, int slotsPerSettlement, int k) {
+  const int64_t row = int64_t(settlement) * slotsPerSettlement + k;
+  if (row < INT32_MIN || row > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(row);
+}
+
 std::vector<TowerSlot> ReadTowerSlots(const Variant& towerArray, int settlement, int slotsPerSettlement) {
   std::vector<TowerSlot> slots;
   for (int k = 1; k <= slotsPerSettlement; ++k) {
-    const int row = settlement * slotsPerSettlement + k;
-    slots.push_back({static_cast<int32_t>(towerArray.At({row, 1})), static_cast<int32_t>(towerArray.At({row, 2}))});
+    const std::optional<int32_t> row = SlotRow(settlement, slotsPerSettlement, k);
+    if (!row) {
+      slots.push_back({});
+      continue;
+    }
+    slots.push_back({static_cast<int32_t>(towerArray.At({*row, 1})), static_cast<int32_t>(towerArray.At({*row, 2}))});
   }
   return slots;
 }
@@ -109,9 +121,10 @@ Variant WithTowerSlots(const Variant& towerArray, int settlement, int slotsPerSe
                        const std::vector<TowerSlot>& slots) {
   Variant result = towerArray;
   for (int k = 1; k <= slotsPerSettlement && k <= static_cast<int>(slots.size()); ++k) {
-    const int row = settlement * slotsPerSettlement + k;
-    result.Set({row, 1}, slots[static_cast<size_t>(k - 1)].code);
-    result.Set({row, 2}, slots[static_cast<size_t>(k - 1)].value);
+    const std::optional<int32_t> row = SlotRow(settlement, slotsPerSettlement, k);
+    if (!row) continue;
+    result.Set({*row, 1}, slots[static_cast<size_t>(k - 1)].code);
+    result.Set({*row, 2}, slots[static_cast<size_t>(k - 1)].value);
   }
   return result;
 }

@@ -40,6 +40,16 @@ TEST(ArtifactArchive, RowTexts) {
   }
 }
 
+TEST(ArtifactArchive, ExtremeCodesGiveTextsWithoutOverflow) {
+  for (int category = 1; category <= 3; ++category)
+    for (int code : {INT32_MIN, -1, 0, 104, 127, 299, 302, INT32_MAX}) {
+      const ArchiveTexts t = ArchiveRowTexts({code, INT32_MIN, category}, ",");
+      EXPECT_FALSE(t.bonus.empty()) << code << "/" << category;
+      EXPECT_NE(t.bonus.find("+0"), std::string::npos) << code << "/" << category << " " << t.bonus;
+    }
+  EXPECT_EQ(ArchiveRowTexts({1, 1, 7}, ",").line1, "");  // an unknown category shows nothing
+}
+
 TEST(ArtifactArchive, ReadWriteInListOrder) {
   TSotaCollection doc;
   doc.NewDocument();

@@ -117,6 +117,10 @@ TEST(TowerSlots, ReadAndWriteOnlyTheSettlementsRows) {
   const Variant war = WithTowerSlots(doc.TowerArrayWar, 4, kWarTowerSlots, std::vector<TowerSlot>(10, {54, 4}));
   for (int row = 1; row <= 100; ++row) EXPECT_EQ(war.At({row, 1}), row >= 41 && row <= 50 ? 54 : 0) << row;
   EXPECT_EQ(war.bounds, doc.TowerArrayWar.bounds);
+  // A settlement no row belongs to reads as empty slots and writes nothing.
+  EXPECT_EQ(ReadTowerSlots(doc.TowerArray, INT_MAX, kTowerSlots), std::vector<TowerSlot>(20));
+  EXPECT_TRUE(WithTowerSlots(doc.TowerArray, INT_MIN, kTowerSlots, changed) == doc.TowerArray);
+  EXPECT_TRUE(WithTowerSlots(doc.TowerArray, 10, kTowerSlots, changed) == doc.TowerArray);
 }
 
 TEST(TowerSlots, TotalsOfTheWorkedExamples) {
