@@ -5,6 +5,7 @@
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
+#include "cli/hint_commands.h"
 #include "cli/tower_commands.h"
 
 namespace hexoria::cli {
@@ -18,6 +19,11 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+    "  hint ФАЙЛ КЛЮЧ [--settlement K]\n"
+    "                        подсказка соты КЛЮЧ (1_1 .. 3_28) поселения K (0 .. 9)\n"
+    "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
+    "                        сота с наименьшим или наибольшим артефактом ресурса 1 .. 5\n"
+    "                        или с пустым местом\n"
     "  towers ФАЙЛ [--settlement K]\n"
     "                        башня артефактов и военные артефакты поселения K (0 .. 9)\n"
     "  archive ФАЙЛ          архив артефактов документа\n"
@@ -51,7 +57,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunTowerCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

@@ -93,7 +93,10 @@ int RunTowerCommand(const std::vector<std::string>& args, std::ostream& out, std
   try {
     TSotaCollection doc;
     doc.NewDocument();
-    LoadDocumentFile(args[1], doc);
+    // What the user should know about a document that did open goes to standard error.
+    std::string warning;
+    LoadDocumentFile(args[1], doc, &warning);
+    if (!warning.empty()) err << warning << "\n";
     const int k = settlement.value_or(doc.SotaIndex);
     out << (towers ? TowersJson(doc, k) : ArchiveJson(doc)).dump(1) << "\n";
     return 0;

@@ -9,11 +9,13 @@
 namespace hexoria {
 
 void TfrmMain::ConnectTowerCommands() {
-  // What the windows write shows at once: "Сохранить" is enabled by MarkModified and the window
-  // repaints before the next event.
+  // What the windows write shows at once: "Сохранить" is enabled by MarkModified, the quick view and
+  // the window repaint.
   auto open = [this](auto makeWindow) {
     auto window = makeWindow();
-    if (window->exec() == QDialog::Accepted) update();
+    if (window->exec() != QDialog::Accepted) return;
+    RefreshQuickView();
+    update();
   };
   QAction* a = Act("cmdViewArtTower");
   a->setEnabled(true);
