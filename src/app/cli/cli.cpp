@@ -6,6 +6,7 @@
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
 #include "cli/hint_commands.h"
+#include "cli/tower_commands.h"
 
 namespace hexoria::cli {
 
@@ -23,6 +24,9 @@ const char* const kUsage =
     "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
     "                        сота с наименьшим или наибольшим артефактом ресурса 1 .. 5\n"
     "                        или с пустым местом\n"
+    "  towers ФАЙЛ [--settlement K]\n"
+    "                        башня артефактов и военные артефакты поселения K (0 .. 9)\n"
+    "  archive ФАЙЛ          архив артефактов документа\n"
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -53,7 +57,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunHintCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

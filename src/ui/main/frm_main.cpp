@@ -81,6 +81,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   ConnectHistoryCommands();
   ConnectRecoveryCommands();
   ConnectServiceCommands();
+  ConnectTowerCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);

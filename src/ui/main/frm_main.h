@@ -138,6 +138,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateToolbars();
   void CreateCentral();
   void CreateStatusBar();
+  void ConnectTowerCommands();
   void ConnectNavigationCommands();
   void ApplyAutoSet(TSotaCollectionItem& cell, int field, int index);
   void ShowNavigationWindows();
