@@ -5,6 +5,7 @@
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
+#include "cli/report_commands.h"
 
 namespace hexoria::cli {
 
@@ -17,6 +18,11 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+    "  report ФАЙЛ [--bbcode] [--settlements M] [--date ГГГГ-ММ-ДД]\n"
+    "                        отчет об альянсовых артефактах для форума\n"
+    "  import ИСТОЧНИК ДОКУМЕНТ --from S --to T --out ФАЙЛ\n"
+    "                        импорт соты S (0-2) ИСТОЧНИКА в соту T ДОКУМЕНТА, запись в ФАЙЛ\n"
+    "  properties ФАЙЛ       показатели окна свойств (бонусы и артефакты) в виде JSON\n"
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -47,7 +53,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }
