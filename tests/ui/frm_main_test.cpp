@@ -149,7 +149,7 @@ class TfrmMainTest : public QObject {
              QString::fromStdString(w->Document().PlayerName));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSotaName"))->text(), QStringLiteral("Главная сота"));
     // commands whose windows are not part of the program yet are present but disabled
-    for (const char* name : {"cmdProp", "cmdImport", "cmdViewWarTower", "cmdNauka", "cmdAbout", "cmdUpdate"})
+    for (const char* name : {"cmdViewWarTower", "cmdAbout", "cmdUpdate"})
       QVERIFY2(!Act(*w, name)->isEnabled(), name);
     QVERIFY(w->findChild<QLabel*>(QStringLiteral("StatusPanel5"))->text().contains(QStringLiteral(" v")));
   }
