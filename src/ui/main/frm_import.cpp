@@ -30,7 +30,6 @@ QGroupBox* OptionsBox(const QString& title, const char* prefix, std::array<Optio
   for (int i = 0; i < 3; ++i) {
     options[static_cast<size_t>(i)] = new OptionButton(QString::fromUtf8(kDefaultCaptions[i]));
     options[static_cast<size_t>(i)]->setObjectName(QString::fromLatin1(prefix) + QString::number(i + 1));
-    options[static_cast<size_t>(i)]->setMinimumWidth(180);
     layout->addWidget(options[static_cast<size_t>(i)]);
   }
   return box;
@@ -90,7 +89,8 @@ TfrmImport::TfrmImport(TSotaCollection& doc, const QString& folder, QWidget* par
   from_[0]->setChecked(true);
   for (int i = 0; i < 3; ++i) to_[static_cast<size_t>(i)]->setText(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
   to_[0]->setChecked(true);
-  setFixedSize(sizeHint());
+  // The window cannot be resized; it grows to the names of the chosen file's settlements.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TfrmImport::cmdFileClick() {

@@ -21,6 +21,7 @@
 #include "reports/alliance_science.h"
 #include "text/number_format.h"
 #include "widgets/clock.h"
+#include "widgets/list_width.h"
 #include "widgets/orma_prop_storage.h"
 
 namespace hexoria {
@@ -59,7 +60,6 @@ TfrmNauka::TfrmNauka(TSotaCollection& doc, QWidget* parent) : QDialog(parent), d
   layout->addLayout(top);
   list_ = new QListWidget;
   list_->setObjectName(QStringLiteral("SotaName"));
-  list_->setMaximumWidth(180);
   top->addWidget(list_);
   connect(list_, &QListWidget::currentRowChanged, this, [this] { SotaNameClick(); });
 
@@ -136,6 +136,7 @@ TfrmNauka::TfrmNauka(TSotaCollection& doc, QWidget* parent) : QDialog(parent), d
     list_->addItem(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(k)]));
   for (int r = 1; r <= 5; ++r) txtNauka_[static_cast<size_t>(r)]->setText(QString::number(doc_.NaukaLevel.At({r})));
   prihod_ = doc_.PrihodArray;
+  FitListWidth(list_);
   {
     const QSignalBlocker block(list_);
     list_->setCurrentRow(0);

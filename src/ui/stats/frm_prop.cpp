@@ -32,6 +32,7 @@
 #include "stats/frm_prop_local_bonus.h"
 #include "text/number_format.h"
 #include "widgets/clock.h"
+#include "widgets/list_width.h"
 #include "widgets/option_button.h"
 
 namespace hexoria {
@@ -68,15 +69,25 @@ QLabel* NamedLabel(const QString& name, const QString& text = QString()) {
 QString Name(const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); }
 
 // A box of rows "caption  value"; the value labels are named and returned through `values`.
+QLabel* BoldLabel(const QString& name) {
+  QLabel* label = NamedLabel(name);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
+// A box of rows "caption  value" below a free first row; the value labels are named and returned
+// through `values`.
 QGroupBox* RowsBox(const QString& title, const QStringList& captions, const char* prefix, QLabel** values) {
   auto* box = new QGroupBox(title);
   auto* grid = new QGridLayout(box);
   for (int i = 0; i < captions.size(); ++i) {
-    grid->addWidget(new QLabel(captions[i]), i, 0);
+    grid->addWidget(new QLabel(captions[i]), i + 1, 0);
     values[i] = NamedLabel(Name(prefix, i + 1));
     values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     values[i]->setMinimumWidth(60);
-    grid->addWidget(values[i], i, 1);
+    grid->addWidget(values[i], i + 1, 1);
   }
   grid->setColumnStretch(0, 1);
   return box;
@@ -207,6 +218,7 @@ void TfrmProp::BuildGeneralPage(QWidget* page) {
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  grid_->horizontalHeader()->setMinimumSectionSize(90);
   grid_->verticalHeader()->setVisible(false);
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -262,14 +274,14 @@ void TfrmProp::BuildBonusPage(QWidget* page) {
 
   auto* local = RowsBox(QStringLiteral(" Общий бонус от локальных артефактов "), resources, "lblPrihod", values.data());
   for (int r = 1; r <= 5; ++r) lblPrihod_[static_cast<size_t>(r)] = values[static_cast<size_t>(r - 1)];
-  lblSotaName_ = NamedLabel(QStringLiteral("lblSotaName"));
-  static_cast<QGridLayout*>(local->layout())->addWidget(lblSotaName_, 5, 0, 1, 2);
+  lblSotaName_ = BoldLabel(QStringLiteral("lblSotaName"));
+  static_cast<QGridLayout*>(local->layout())->addWidget(lblSotaName_, 0, 0, 1, 2);
   middle->addWidget(local);
 
   auto* honeycomb = RowsBox(QStringLiteral(" Общий бонус от сотовых артефактов "), resources, "lblS", values.data());
   for (int r = 1; r <= 5; ++r) lblS_[static_cast<size_t>(r)] = values[static_cast<size_t>(r - 1)];
-  lblSotaNameS_ = NamedLabel(QStringLiteral("lblSotaNameS"));
-  static_cast<QGridLayout*>(honeycomb->layout())->addWidget(lblSotaNameS_, 5, 0, 1, 2);
+  lblSotaNameS_ = BoldLabel(QStringLiteral("lblSotaNameS"));
+  static_cast<QGridLayout*>(honeycomb->layout())->addWidget(lblSotaNameS_, 0, 0, 1, 2);
   middle->addWidget(honeycomb);
 
   std::array<QLabel*, 6> allianceValues{};
@@ -288,7 +300,7 @@ void TfrmProp::BuildBonusPage(QWidget* page) {
   copyRow->addWidget(copy);
   copyRow->addWidget(chkBBCode_);
   copyRow->addStretch();
-  static_cast<QGridLayout*>(alliance->layout())->addLayout(copyRow, 6, 0, 1, 2);
+  static_cast<QGridLayout*>(alliance->layout())->addLayout(copyRow, 7, 0, 1, 2);
   middle->addWidget(alliance);
   middle->addStretch();
 
@@ -307,7 +319,6 @@ void TfrmProp::BuildArtifactsPage(QWidget* page) {
   auto* columns = new QHBoxLayout(page);
   list2_ = new QListWidget;
   list2_->setObjectName(QStringLiteral("SotaListBox2"));
-  list2_->setMaximumWidth(170);
   columns->addWidget(list2_);
   connect(list2_, &QListWidget::currentRowChanged, this, [this] { SotaListBox2Click(); });
 
@@ -332,6 +343,7 @@ void TfrmProp::BuildArtifactsPage(QWidget* page) {
       classLines_[static_cast<size_t>(r)][static_cast<size_t>(c)] = line;
       v->addWidget(line);
     }
+    v->addStretch();
     boxes->addWidget(box, (r - 1) / 3, (r - 1) % 3);
   }
 
@@ -420,6 +432,7 @@ void TfrmProp::FillSettlementGrid(int count) {
     list->clear();
     list->addItems(names);
     list->setCurrentRow(0);
+    FitListWidth(list);
   }
 }
 
@@ -439,6 +452,8 @@ void TfrmProp::cmdEditClick() {
   grid_->item(row, 1)->setText(dialog.SotaAdress());
   list1_->item(row)->setText(dialog.SotaName());
   list2_->item(row)->setText(dialog.SotaName());
+  FitListWidth(list1_);
+  FitListWidth(list2_);
   if (list1_->currentItem() != nullptr) {
     lblSotaName_->setText(list1_->currentItem()->text());
     lblSotaNameS_->setText(list1_->currentItem()->text());

@@ -33,7 +33,7 @@ TfrmPropEditName::TfrmPropEditName(const QString& name, const QString& adress, Q
   grid->addLayout(buttons, 2, 0, 1, 2);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(sizeHint());
+  grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QString TfrmPropEditName::SotaName() const { return txtSotaNameEdit_->text(); }
