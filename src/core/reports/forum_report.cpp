@@ -73,8 +73,12 @@ std::string ResourceLine(const Counts& c, int resource, const std::string& sep) 
     const int g = c.grid[static_cast<size_t>(resource)][static_cast<size_t>(n)];
     if (g <= 0) continue;
     const double p = RoundDigits(TowerPercent(resource, 2 * kTowerCodesPerTier + n), -4);
-    text += "+" + FormatNumber(p, sep);
-    if (g != 1) text += "*" + std::to_string(g);
+    text += '+';
+    text += FormatNumber(p, sep);
+    if (g != 1) {
+      text += '*';
+      text += std::to_string(g);
+    }
     sum += g * p;
   }
   return text + "[/color] = +" + FormatNumber(sum, sep);
