@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,7 +157,13 @@ class TfrmPropTest : public QObject {
     OnNextDialog([](QDialog* dialog) {
       QCOMPARE(dialog->windowTitle(), QStringLiteral("Изменение наименование колонии"));
       QCOMPARE(Find<QLineEdit>(dialog, "txtSotaNameEdit")->text(), QStringLiteral("Первая колония"));
-      Find<QLineEdit>(dialog, "txtSotaNameEdit")->setText(QStringLiteral("Северная"));
+      Find<QLineEdit>(dialog, "txtSotaNameEdit")->clear();
+      // characters a document cannot store are not taken
+      auto* name = Find<QLineEdit>(dialog, "txtSotaNameEdit");
+      for (QChar c : QStringLiteral("Север名ная")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(name, &press);
+      }
       Find<QLineEdit>(dialog, "txtSotaAdressEdit")->setText(QStringLiteral("3.4.5"));
       Find<QPushButton>(dialog, "cmdClose")->click();
     });

@@ -32,6 +32,7 @@
 #include "stats/frm_prop_local_bonus.h"
 #include "text/number_format.h"
 #include "widgets/clock.h"
+#include "widgets/cp1251_validator.h"
 #include "widgets/list_width.h"
 #include "widgets/option_button.h"
 
@@ -176,6 +177,8 @@ void TfrmProp::BuildGeneralPage(QWidget* page) {
   names2->addWidget(new QLabel(QStringLiteral("Игрок:")), 1, 0);
   txtPlayerName_ = new QLineEdit;
   txtPlayerName_->setObjectName(QStringLiteral("txtPlayerName"));
+  txtWorld_->setValidator(new Cp1251Validator(txtWorld_));
+  txtPlayerName_->setValidator(new Cp1251Validator(txtPlayerName_));
   names2->addWidget(txtPlayerName_, 1, 1);
   left->addLayout(names2);
 

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "widgets/cp1251_validator.h"
+
 namespace hexoria {
 
 TfrmPropEditName::TfrmPropEditName(const QString& name, const QString& adress, QWidget* parent)
@@ -16,6 +18,8 @@ TfrmPropEditName::TfrmPropEditName(const QString& name, const QString& adress, Q
   txtSotaNameEdit_->setObjectName(QStringLiteral("txtSotaNameEdit"));
   txtSotaAdressEdit_->setObjectName(QStringLiteral("txtSotaAdressEdit"));
   txtSotaNameEdit_->setMinimumWidth(260);
+  txtSotaNameEdit_->setValidator(new Cp1251Validator(txtSotaNameEdit_));
+  txtSotaAdressEdit_->setValidator(new Cp1251Validator(txtSotaAdressEdit_));
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel(QStringLiteral("Наименованеие соты:")), 0, 0);
   grid->addWidget(txtSotaNameEdit_, 0, 1);
