@@ -21,6 +21,7 @@
 #include "persistence/document_file.h"
 #include "persistence/ini_file.h"
 #include "stats/frm_prop.h"
+#include "stats/frm_prop_local_bonus.h"
 #include "widgets/clock.h"
 #include "widgets/option_button.h"
 #include "window_test_support.h"
@@ -253,6 +254,22 @@ class TfrmPropTest : public QObject {
     QCOMPARE(sphere, QStringLiteral("1 шт."));
     form.reject();
     QCOMPARE(doc_.SotaIndex, 0);
+  }
+
+  void localBonusRowsPerResource() {
+    doc_.SotaIndex = 1;
+    {
+      TfrmPropLocalBonus prodium(doc_, 5, 0);
+      QCOMPARE(prodium.windowTitle(), QStringLiteral("Подробно по локальным артефактам  -  Продиум"));
+      QCOMPARE(Text(&prodium, "lblDohod42"), QStringLiteral("Бонус +42"));
+      QCOMPARE(Text(&prodium, "lblHow42"), QString());  // no prodium cells: every count empty
+    }
+    TfrmPropLocalBonus energy(doc_, 3, 2);
+    QCOMPARE(Text(&energy, "lblDohod101"), QStringLiteral("Бонус +800"));
+    QCOMPARE(Text(&energy, "lblDohod102"), QStringLiteral("Бонус +1200"));
+    QCOMPARE(Text(&energy, "lblDohod103"), QStringLiteral("Бонус +2000"));
+    energy.reject();
+    QCOMPARE(doc_.SotaIndex, 1);
   }
 
   void forumReportOnTheClipboard_data() {
