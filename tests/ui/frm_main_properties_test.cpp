@@ -75,9 +75,12 @@ class TfrmMainPropertiesTest : public QObject {
   void cancelledWindowsChangeNothing_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("window");
-    QTest::newRow("properties") << "cmdProp" << "hexoria::TfrmProp";
-    QTest::newRow("import") << "cmdImport" << "hexoria::TfrmImport";
-    QTest::newRow("science") << "cmdNauka" << "hexoria::TfrmNauka";
+    QTest::newRow("properties") << "cmdProp"
+                                << "hexoria::TfrmProp";
+    QTest::newRow("import") << "cmdImport"
+                            << "hexoria::TfrmImport";
+    QTest::newRow("science") << "cmdNauka"
+                             << "hexoria::TfrmNauka";
   }
 
   void cancelledWindowsChangeNothing() {

@@ -74,11 +74,26 @@ class TfrmNaukaTest : public QObject {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("science caderium 3") << "txtNauka1" << "3" << "lblNauka1" << "5%";
-    QTest::newRow("science nanocrystals 3") << "txtNauka2" << "3" << "lblNauka2" << "2,5%";
-    QTest::newRow("science prodium 11") << "txtNauka5" << "11" << "lblNauka5" << "5%";
-    QTest::newRow("emptied science is level 1") << "txtNauka3" << "" << "lblNauka3" << "0%";
-    QTest::newRow("letters are not typed") << "txtNauka4" << "a2-" << "lblNauka4" << "5%";
+    QTest::newRow("science caderium 3") << "txtNauka1"
+                                        << "3"
+                                        << "lblNauka1"
+                                        << "5%";
+    QTest::newRow("science nanocrystals 3") << "txtNauka2"
+                                            << "3"
+                                            << "lblNauka2"
+                                            << "2,5%";
+    QTest::newRow("science prodium 11") << "txtNauka5"
+                                        << "11"
+                                        << "lblNauka5"
+                                        << "5%";
+    QTest::newRow("emptied science is level 1") << "txtNauka3"
+                                                << ""
+                                                << "lblNauka3"
+                                                << "0%";
+    QTest::newRow("letters are not typed") << "txtNauka4"
+                                           << "a2-"
+                                           << "lblNauka4"
+                                           << "5%";
   }
 
   void figuresAsTyped() {
@@ -161,8 +176,8 @@ class TfrmNaukaTest : public QObject {
     TfrmNauka form(doc_);
     QVERIFY(Find<QCheckBox>(&form, "chkBBCode")->isChecked());
     Find<QPushButton>(&form, "cmdCopy")->click();
-    QVERIFY(QApplication::clipboard()->text().startsWith(
-        QStringLiteral("На сегодня (13.12.2026) альянсовый бонус:\r\n\r\n[color=orange][b]Кадериум - 50%[/b][/color]\r\n")));
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral(
+        "На сегодня (13.12.2026) альянсовый бонус:\r\n\r\n[color=orange][b]Кадериум - 50%[/b][/color]\r\n")));
   }
 };
 

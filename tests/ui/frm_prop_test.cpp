@@ -4,16 +4,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QFileInfo>
-#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 
@@ -197,8 +197,8 @@ class TfrmPropTest : public QObject {
     cell.TypeR = 1;
     cell.MaxArt = 4;
     cell.Art = {1, 8, 101, 0};
-    PutTower(doc_, 1, 1, 42, 1);   // honeycomb caderium 12.8
-    PutTower(doc_, 0, 1, 126, 3);  // alliance energy 2.15, settlement 0
+    PutTower(doc_, 1, 1, 42, 1);         // honeycomb caderium 12.8
+    PutTower(doc_, 0, 1, 126, 3);        // alliance energy 2.15, settlement 0
     doc_.TowerArrayWar.Set({11, 1}, 9);  // settlement 1, defence
     doc_.TowerArrayWar.Set({11, 2}, 2);
     TfrmProp form(doc_, QString(), OptionsIni());

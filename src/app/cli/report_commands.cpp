@@ -111,7 +111,8 @@ int Import(const std::vector<std::string>& args, std::ostream& err) {
     const std::string& value = args[++i];
     if (a == "--from" || a == "--to") {
       const auto n = ReadInt(value);
-      if (!n || *n < 0 || *n >= kImportSettlements) return BadArgument(err, "Номер соты должен быть 0, 1 или 2: " + value);
+      if (!n || *n < 0 || *n >= kImportSettlements)
+        return BadArgument(err, "Номер соты должен быть 0, 1 или 2: " + value);
       (a == "--from" ? from : to) = n;
     } else if (a == "--out") {
       outPath = value;

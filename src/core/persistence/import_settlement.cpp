@@ -45,7 +45,8 @@ int ImportSourceSettlements(const TSotaCollection& source) {
 }
 
 std::string ImportSourceProblem(const TSotaCollection& source, int settlement) {
-  if (settlement < 0 || settlement >= kImportSettlements) return "Сота " + std::to_string(settlement) + " не импортируется.";
+  if (settlement < 0 || settlement >= kImportSettlements)
+    return "Сота " + std::to_string(settlement) + " не импортируется.";
   if (ImportSourceSettlements(source) <= settlement) {
     return "В файле нет ячеек выбранной соты: в нём " + std::to_string(source.Count()) + " ячеек.";
   }
@@ -74,8 +75,9 @@ void ImportSettlement(const TSotaCollection& source, int from, TSotaCollection& 
   target.SotaNames[t] = source.SotaNames[f];
   target.Adresses[t] = source.Adresses[f];
   for (int i = 0; i < kCellsPerSettlement; ++i) {
-    CopyCell(static_cast<const TSotaCollectionItem&>(source.ItemAt(static_cast<size_t>(from * kCellsPerSettlement + i))),
-             target.ItemAt(static_cast<size_t>(to * kCellsPerSettlement + i)));
+    CopyCell(
+        static_cast<const TSotaCollectionItem&>(source.ItemAt(static_cast<size_t>(from * kCellsPerSettlement + i))),
+        target.ItemAt(static_cast<size_t>(to * kCellsPerSettlement + i)));
   }
   for (int slot = 1; slot <= kTowerSlots; ++slot) {
     for (int k = 1; k <= 2; ++k) {

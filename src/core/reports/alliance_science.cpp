@@ -18,9 +18,8 @@ AllianceScienceFigures ComputeAllianceScience(const TSotaCollection& doc, int se
     const auto i = static_cast<size_t>(r);
     const double local = SotaArtStats(doc, settlement, r).bonusSum;
     f.science[i] = RoundDigits(ScienceBonus(r, level[i]), -4);
-    f.alliance[i] = RoundDigits(AllianceBonus(r, base[i], withBonus[i], level[i], doc.RasaPlayer, doc.ReligionPlayer,
-                                              local, tower[i]),
-                                0);
+    f.alliance[i] = RoundDigits(
+        AllianceBonus(r, base[i], withBonus[i], level[i], doc.RasaPlayer, doc.ReligionPlayer, local, tower[i]), 0);
     // Rounding a small negative result gives a negative zero, which would show as "-0".
     if (f.alliance[i] == 0) f.alliance[i] = 0;
   }

@@ -24,8 +24,8 @@ const char* const kSizeColours[kSizes] = {"[color=black]", "[color=green]", "[co
 struct Counts {
   int total = 0;
   std::array<int, kSizes> bySize{};
-  std::array<int, 6> byResource{};                                    // R1 .. R5
-  std::array<std::array<int, kTowerCodesPerTier + 1>, 6> grid{};      // [resource][within-tier code]
+  std::array<int, 6> byResource{};                                // R1 .. R5
+  std::array<std::array<int, kTowerCodesPerTier + 1>, 6> grid{};  // [resource][within-tier code]
 };
 
 Counts CountAllianceArtifacts(const TSotaCollection& doc, int settlements) {
@@ -92,7 +92,8 @@ std::array<std::string, 6> AlliancePercentTexts(const TSotaCollection& doc, int 
                                                 const std::string& decimalSeparator) {
   const ResourceVector a = AllianceArtTotal(doc, ClampSettlements(settlements));
   std::array<std::string, 6> texts;
-  for (int r = 1; r <= 5; ++r) texts[static_cast<size_t>(r)] = FormatNumber(a[static_cast<size_t>(r)], decimalSeparator) + "%";
+  for (int r = 1; r <= 5; ++r)
+    texts[static_cast<size_t>(r)] = FormatNumber(a[static_cast<size_t>(r)], decimalSeparator) + "%";
   texts[0] = FormatNumber(ProdiumEquivalent(a), decimalSeparator) + "%";
   return texts;
 }
@@ -107,8 +108,8 @@ std::string ForumReport(const TSotaCollection& doc, const ForumReportInput& inpu
     if (!summary.empty()) line(summary);
     line("");
     for (int r = 1; r <= 5; ++r) {
-      line(std::string(r == 1 ? "[b]" : "") + ResourceName(r) + " (" + std::to_string(c.byResource[static_cast<size_t>(r)]) +
-           ")  " + ResourceLine(c, r, input.decimalSeparator));
+      line(std::string(r == 1 ? "[b]" : "") + ResourceName(r) + " (" +
+           std::to_string(c.byResource[static_cast<size_t>(r)]) + ")  " + ResourceLine(c, r, input.decimalSeparator));
     }
     line("");
     line("ПЭ - " + input.prodiumEquivalent + "[/b]");

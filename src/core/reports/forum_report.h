@@ -11,11 +11,11 @@ class TSotaCollection;
 // properties window shows for the alliance percentages and the prodium equivalent, the date as the
 // user writes it and the decimal separator of the user's numbers.
 struct ForumReportInput {
-  int settlements = 1;                        // rows 1 .. 20 × settlements of the tower are read
-  bool bbcode = false;                        // list every artifact with forum colour tags
-  std::string date;                           // today's date in the user's short date format
-  std::array<std::string, 6> alliancePercent; // texts of the percentages per resource 1 .. 5
-  std::string prodiumEquivalent;              // text of the prodium equivalent
+  int settlements = 1;                         // rows 1 .. 20 × settlements of the tower are read
+  bool bbcode = false;                         // list every artifact with forum colour tags
+  std::string date;                            // today's date in the user's short date format
+  std::array<std::string, 6> alliancePercent;  // texts of the percentages per resource 1 .. 5
+  std::string prodiumEquivalent;               // text of the prodium equivalent
   std::string decimalSeparator = ",";
 };
 

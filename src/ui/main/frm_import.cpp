@@ -87,7 +87,8 @@ TfrmImport::TfrmImport(TSotaCollection& doc, const QString& folder, QWidget* par
 
   // On show: the first settlement on both sides, the target options named after the open document.
   from_[0]->setChecked(true);
-  for (int i = 0; i < 3; ++i) to_[static_cast<size_t>(i)]->setText(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
+  for (int i = 0; i < 3; ++i)
+    to_[static_cast<size_t>(i)]->setText(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
   to_[0]->setChecked(true);
   // The window cannot be resized; it grows to the names of the chosen file's settlements.
   layout->setSizeConstraint(QLayout::SetFixedSize);

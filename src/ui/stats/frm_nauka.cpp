@@ -109,8 +109,9 @@ TfrmNauka::TfrmNauka(TSotaCollection& doc, QWidget* parent) : QDialog(parent), d
   resultRow->addLayout(copyColumn);
   figures->addLayout(resultRow);
 
-  auto* note = new QLabel(QStringLiteral("Примечание: расчет верный, только при отсутствии \n"
-                                         "комплексных артефактов у Вас и в Вашем комплексе."));
+  auto* note =
+      new QLabel(QStringLiteral("Примечание: расчет верный, только при отсутствии \n"
+                                "комплексных артефактов у Вас и в Вашем комплексе."));
   note->setObjectName(QStringLiteral("Label11"));
   layout->addWidget(note);
   auto* buttons = new QHBoxLayout;

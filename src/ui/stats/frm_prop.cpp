@@ -53,10 +53,9 @@ const char* const kClassLines[10] = {"",
 const char* const kLinePrefix[6] = {"", "lblKad", "lblNano", "lblEn", "lblFood", "lblProd"};
 const char* const kTotalNames[6] = {"", "lblAllKad", "lblAllNano", "lblAllEn", "lblAllFood", "lblAllProd"};
 const char* const kBoxTitles[6] = {"", "по кадериуму", "по нанокристалам", "по энергии", "по еде", "по продиуму"};
-const char* const kFreeLines[6] = {"", "- по кадериуму", "- нанокристаллам", "- по энергии", "- по еде",
-                                   "- по продиуму"};
+const char* const kFreeLines[6] = {"",         "- по кадериуму", "- нанокристаллам", "- по энергии",
+                                   "- по еде", "- по продиуму"};
 const char* const kArtsButtons[6] = {"", "По кадериуму", "По нанокристаллам", "По энергии", "По еде", "По продиуму"};
-const char* const kWarRows[5] = {"", "Нападение", "Защита", "Урон", "Броня"};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
@@ -288,9 +287,9 @@ void TfrmProp::BuildBonusPage(QWidget* page) {
   middle->addWidget(honeycomb);
 
   std::array<QLabel*, 6> allianceValues{};
-  auto* alliance = RowsBox(QStringLiteral(" Общий бонус от альянсовых артефактов "),
-                           resources + QStringList{QStringLiteral("Продиумный эквивалент")}, "lblA",
-                           allianceValues.data());
+  auto* alliance =
+      RowsBox(QStringLiteral(" Общий бонус от альянсовых артефактов "),
+              resources + QStringList{QStringLiteral("Продиумный эквивалент")}, "lblA", allianceValues.data());
   for (int r = 1; r <= 5; ++r) lblA_[static_cast<size_t>(r)] = allianceValues[static_cast<size_t>(r - 1)];
   lblAA_ = allianceValues[5];
   lblAA_->setObjectName(QStringLiteral("lblAA"));
@@ -411,7 +410,8 @@ void TfrmProp::FormShow() {
     if (info.isFile()) txtSize_->setText(Q(FileSizeText(static_cast<uint64_t>(info.size()))));
   }
 
-  if (doc_.ReligionPlayer >= 1 && doc_.ReligionPlayer <= 3) radRel_[static_cast<size_t>(doc_.ReligionPlayer)]->setChecked(true);
+  if (doc_.ReligionPlayer >= 1 && doc_.ReligionPlayer <= 3)
+    radRel_[static_cast<size_t>(doc_.ReligionPlayer)]->setChecked(true);
   if (doc_.RasaPlayer >= 1 && doc_.RasaPlayer <= 3) radRasa_[static_cast<size_t>(doc_.RasaPlayer)]->setChecked(true);
   pages_->setCurrentIndex(0);
   loading_ = false;
@@ -529,7 +529,8 @@ void TfrmProp::cmdCopyClick() {
   input.settlements = ChosenCount();
   input.bbcode = chkBBCode_->isChecked();
   input.date = Std(QLocale::system().toString(Clock::Today(), QLocale::ShortFormat));
-  for (int r = 1; r <= 5; ++r) input.alliancePercent[static_cast<size_t>(r)] = Std(lblA_[static_cast<size_t>(r)]->text());
+  for (int r = 1; r <= 5; ++r)
+    input.alliancePercent[static_cast<size_t>(r)] = Std(lblA_[static_cast<size_t>(r)]->text());
   input.prodiumEquivalent = Std(lblAA_->text());
   input.decimalSeparator = Std(QString(QLocale::system().decimalPoint()));
   QApplication::clipboard()->setText(Q(ForumReport(doc_, input)));

@@ -17,8 +17,12 @@ namespace hexoria {
 
 namespace {
 
-const QColor kResourceColours[6] = {Qt::white,          QColor(239, 203, 132), QColor(90, 166, 255),
-                                    QColor(189, 186, 156), QColor(165, 215, 189), QColor(181, 182, 115)};
+const QColor kResourceColours[6] = {Qt::white,
+                                    QColor(239, 203, 132),
+                                    QColor(90, 166, 255),
+                                    QColor(189, 186, 156),
+                                    QColor(165, 215, 189),
+                                    QColor(181, 182, 115)};
 
 }  // namespace
 
@@ -36,7 +40,8 @@ TfrmPropLocalBonus::TfrmPropLocalBonus(TSotaCollection& doc, int resource, int s
   auto* layout = new QVBoxLayout(this);
   auto* boxes = new QGridLayout;
   layout->addLayout(boxes);
-  const char* const titles[7] = {" Крохотные ", " Малые ", " Средние ", " Крупные ", " Большие ", " Огромные ", " Сферы "};
+  const char* const titles[7] = {" Крохотные ", " Малые ",    " Средние ", " Крупные ",
+                                 " Большие ",   " Огромные ", " Сферы "};
   for (int b = 0; b < 7; ++b) {
     auto* box = new QGroupBox(QString::fromUtf8(titles[b]));
     auto* inner = new QWidget;

@@ -112,7 +112,8 @@ TEST_F(ReportCommands, ImportRefusesASourceAndLeavesTheOutputAlone) {
   SaveDocumentFile(old, dir.File("old.xml"));
   testing::WriteBytes(dir.File("out.xml"), "старое");
   for (const std::string& source : {dir.File("old.xml"), dir.File("missing.xml")}) {
-    Output o = RunCli({"import", source, dir.File("doc.xml"), "--from", "0", "--to", "0", "--out", dir.File("out.xml")});
+    Output o =
+        RunCli({"import", source, dir.File("doc.xml"), "--from", "0", "--to", "0", "--out", dir.File("out.xml")});
     EXPECT_EQ(o.code, 1) << source;
     EXPECT_EQ(o.err.rfind("Ошибка открытия файла", 0), 0u) << o.err;
     EXPECT_EQ(ReadBytes(dir.File("out.xml")), "старое");

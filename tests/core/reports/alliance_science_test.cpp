@@ -11,8 +11,8 @@ struct ScienceCase {
   const char* name;
   int race, religion;
   int resource, base, withBonus, level;
-  int localArt;     // one local artifact of this code in a cell of the resource, 0 for none
-  int towerCode;    // one honeycomb tower artifact for the resource, 0 for none
+  int localArt;   // one local artifact of this code in a cell of the resource, 0 for none
+  int towerCode;  // one honeycomb tower artifact for the resource, 0 for none
   const char* science;
   const char* alliance;
 };
@@ -52,20 +52,19 @@ TEST_P(AllianceScienceTable, ShownFigures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AllianceScienceTable,
-    ::testing::Values(
-        ScienceCase{"NewDocument", 0, 0, 1, 0, 0, 1, 0, 0, "0", "0"},
-        ScienceCase{"Plain50", 0, 0, 1, 1000, 1500, 1, 0, 0, "0", "50"},
-        ScienceCase{"BaseZero", 0, 0, 1, 0, 1500, 1, 0, 0, "0", "0"},
-        ScienceCase{"RaceReligionScience", 1, 3, 1, 1000, 1150, 3, 0, 0, "5", "-22"},
-        ScienceCase{"NanoLevel3", 0, 0, 2, 1000, 1000, 3, 0, 0, "2,5", "-2"},  // -2.5 goes to the even -2
-        ScienceCase{"ProdiumLevel11", 0, 0, 5, 1000, 1000, 11, 0, 0, "5", "-5"},
-        ScienceCase{"TieDown", 0, 0, 4, 1000, 1025, 1, 0, 0, "0", "2"},   // 2.5 -> 2
-        ScienceCase{"TieUp", 0, 0, 4, 1000, 1035, 1, 0, 0, "0", "4"},     // 3.5 -> 4
-        ScienceCase{"SmallNegativeIsZero", 0, 0, 4, 1000, 999, 1, 0, 0, "0", "0"},
-        ScienceCase{"LocalBonus", 0, 0, 1, 995, 1500, 1, 1, 0, "0", "50"},  // caderium code 1 adds 5
-        ScienceCase{"HoneycombTower", 0, 0, 1, 1000, 1500, 1, 0, 42, "0", "37"},  // 50 - 12.8 = 37.2
-        ScienceCase{"LevelBelowOne", 0, 0, 3, 1000, 1000, 0, 0, 0, "-5", "5"},
-        ScienceCase{"NegativeBaseCancelsLocal", 0, 0, 1, -5, 1500, 1, 1, 0, "0", "0"}),
+    ::testing::Values(ScienceCase{"NewDocument", 0, 0, 1, 0, 0, 1, 0, 0, "0", "0"},
+                      ScienceCase{"Plain50", 0, 0, 1, 1000, 1500, 1, 0, 0, "0", "50"},
+                      ScienceCase{"BaseZero", 0, 0, 1, 0, 1500, 1, 0, 0, "0", "0"},
+                      ScienceCase{"RaceReligionScience", 1, 3, 1, 1000, 1150, 3, 0, 0, "5", "-22"},
+                      ScienceCase{"NanoLevel3", 0, 0, 2, 1000, 1000, 3, 0, 0, "2,5", "-2"},  // -2.5 goes to the even -2
+                      ScienceCase{"ProdiumLevel11", 0, 0, 5, 1000, 1000, 11, 0, 0, "5", "-5"},
+                      ScienceCase{"TieDown", 0, 0, 4, 1000, 1025, 1, 0, 0, "0", "2"},  // 2.5 -> 2
+                      ScienceCase{"TieUp", 0, 0, 4, 1000, 1035, 1, 0, 0, "0", "4"},    // 3.5 -> 4
+                      ScienceCase{"SmallNegativeIsZero", 0, 0, 4, 1000, 999, 1, 0, 0, "0", "0"},
+                      ScienceCase{"LocalBonus", 0, 0, 1, 995, 1500, 1, 1, 0, "0", "50"},  // caderium code 1 adds 5
+                      ScienceCase{"HoneycombTower", 0, 0, 1, 1000, 1500, 1, 0, 42, "0", "37"},  // 50 - 12.8 = 37.2
+                      ScienceCase{"LevelBelowOne", 0, 0, 3, 1000, 1000, 0, 0, 0, "-5", "5"},
+                      ScienceCase{"NegativeBaseCancelsLocal", 0, 0, 1, -5, 1500, 1, 1, 0, "0", "0"}),
     [](const ::testing::TestParamInfo<ScienceCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadDecimalInt, TextsThatAreNoNumberTakeTheFallback) {

@@ -10,7 +10,7 @@ TEST(PropertyTexts, Races) {
   EXPECT_EQ(none.military[1], "");
   EXPECT_EQ(none.military[2], "");
   EXPECT_EQ(none.bonus, (std::array<std::string, 9>{"", "Кадериум", "Нанокристаллы", "Энергия", "Еда", "Продиум",
-                                                     "Прирост населения", "Археология", "Наука"}));
+                                                    "Прирост населения", "Археология", "Наука"}));
   EXPECT_EQ(RaceBonusTexts(7).bonus, none.bonus);
 
   const RaceTexts voraner = RaceBonusTexts(1);
@@ -48,9 +48,9 @@ TEST(PropertyTexts, Religions) {
 }
 
 TEST(PropertyTexts, FileSizeGroupsDigits) {
-  const std::pair<uint64_t, const char*> cases[] = {{0, "0 байт"},           {512, "512 байт"},
-                                                    {999, "999 байт"},       {1000, "1 000 байт"},
-                                                    {123456, "123 456 байт"}, {1234567, "1 234 567 байт"}};
+  const std::pair<uint64_t, const char*> cases[] = {
+      {0, "0 байт"},        {512, "512 байт"},        {999, "999 байт"},
+      {1000, "1 000 байт"}, {123456, "123 456 байт"}, {1234567, "1 234 567 байт"}};
   for (const auto& [bytes, text] : cases) EXPECT_EQ(FileSizeText(bytes), text) << bytes;
 }
 
@@ -75,9 +75,9 @@ TEST(LocalBonusCounts, CountsSlotsWithinCapacityOfTheResourceCells) {
   put(2, 0, 1, 1, {8, 0, 0, 0});
   put(2, 1, 1, 2, {8, 0, 0, 0});
   put(2, 2, 1, 3, {8, 8, 101, 0});
-  put(2, 3, 1, 1, {8, 8, 0, 0});   // the second 8 lies above the capacity
-  put(2, 4, 2, 2, {8, 8, 0, 0});   // another resource
-  put(0, 0, 1, 2, {8, 8, 0, 0});   // another settlement
+  put(2, 3, 1, 1, {8, 8, 0, 0});  // the second 8 lies above the capacity
+  put(2, 4, 2, 2, {8, 8, 0, 0});  // another resource
+  put(0, 0, 1, 2, {8, 8, 0, 0});  // another settlement
   const LocalArtCounts c = CountLocalArtifacts(doc, 2, 1);
   EXPECT_EQ(c[8], 5);
   EXPECT_EQ(c[101], 1);
