@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include "main/cool_hint_window.h"
 #include "main/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,9 @@ int main(int argc, char* argv[]) {
   QTranslator qtTranslator;
   if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&qtTranslator);
+
+  // every hint of the program goes through its own hint window, which knows the cells' markers
+  hexoria::TCoolHintWindow::Install();
 
   hexoria::TfrmMain window;
   window.show();

@@ -94,7 +94,8 @@ class TfrmMainPropertiesTest : public QObject {
     QCOMPARE(opened, window);
     QVERIFY(!w->Modified());
     QVERIFY(w->Document() == before);
-    QVERIFY(w->findChildren<QDialog*>().isEmpty());
+    for (QDialog* left : w->findChildren<QDialog*>())  // the long-lived windows stay; ours is gone
+      QVERIFY(QString::fromLatin1(left->metaObject()->className()) != window);
   }
 
   void propertiesRenameAndLowerTheCount() {

@@ -6,6 +6,7 @@
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
 #include "cli/report_commands.h"
+#include "cli/hint_commands.h"
 
 namespace hexoria::cli {
 
@@ -23,6 +24,11 @@ const char* const kUsage =
     "  import ИСТОЧНИК ДОКУМЕНТ --from S --to T --out ФАЙЛ\n"
     "                        импорт соты S (0-2) ИСТОЧНИКА в соту T ДОКУМЕНТА, запись в ФАЙЛ\n"
     "  properties ФАЙЛ       показатели окна свойств (бонусы и артефакты) в виде JSON\n"
+    "  hint ФАЙЛ КЛЮЧ [--settlement K]\n"
+    "                        подсказка соты КЛЮЧ (1_1 .. 3_28) поселения K (0 .. 9)\n"
+    "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
+    "                        сота с наименьшим или наибольшим артефактом ресурса 1 .. 5\n"
+    "                        или с пустым местом\n"
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -53,7 +59,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunHintCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

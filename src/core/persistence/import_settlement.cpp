@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "document/tower_sums.h"
+#include "persistence/document_file.h"
 #include "persistence/xml_works.h"
 
 namespace hexoria {
@@ -19,19 +20,23 @@ bool TowerHoldsRows(const Variant& tower, int lastRow) {
 
 void LoadImportSource(const std::string& path, TSotaCollection& source) {
   const std::string text = ReadFileText(path);
-  if (text.empty()) throw EXMLException("Файл \"" + path + "\" пуст.");
   TSotaCollection copy;
   bool found = false;
   const std::string_view content = FindRootContent(text, ListTagName(copy), &found);
-  if (!found) {
-    throw EXMLException("Файл \"" + path + "\" не является документом: в нём нет элемента " + ListTagName(copy) + ".");
+  bool read = !text.empty() && found;
+  if (read) {
+    try {
+      LoadContentText(copy, content);
+    } catch (const std::exception&) {
+      read = false;
+    }
   }
-  try {
-    LoadContentText(copy, content);
-  } catch (const EXMLException&) {
-    throw;
-  } catch (const std::exception& e) {
-    throw EXMLException(e.what());
+  if (!read) {
+    // The planner's own reading of the same text fails at the same place and says in Russian where
+    // and why.
+    TSotaCollection scratch;
+    LoadDocumentText(text, path, scratch);
+    throw EXMLException("Файл \"" + path + "\" не является документом.");
   }
   if (ImportSourceSettlements(copy) < 1) {
     throw EXMLException("В файле \"" + path + "\" нет ни одной соты: в нём " + std::to_string(copy.Count()) +

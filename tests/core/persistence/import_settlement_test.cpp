@@ -109,6 +109,14 @@ TEST_F(ImportTest, RefusedSourcesLeaveEverythingAsItWas) {
     EXPECT_THROW(LoadImportSource(dir.File(name), kept), EXMLException) << name;
     EXPECT_EQ(kept, source) << name;
   }
+  WriteBytes(dir.File("bad_value.xml"), "<Sota-list><Sota><N>1_1</N><TypeR>abc</TypeR></Sota></Sota-list>");
+  try {
+    TSotaCollection kept;
+    LoadImportSource(dir.File("bad_value.xml"), kept);
+    ADD_FAILURE() << "a value that is no number was read";
+  } catch (const EXMLException& e) {
+    EXPECT_NE(std::string(e.what()).find("не является целым числом"), std::string::npos) << e.what();
+  }
   TSotaCollection noTower;
   LoadImportSource(dir.File("no_tower.xml"), noTower);
   EXPECT_EQ(ImportSourceProblem(noTower, 0), "В файле нет башни артефактов выбранной соты.");
