@@ -149,8 +149,8 @@ class TfrmMainTest : public QObject {
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblPlayerName"))->text(),
              QString::fromStdString(w->Document().PlayerName));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSotaName"))->text(), QStringLiteral("Главная сота"));
-    // commands whose windows are not part of the program yet are present but disabled
-    for (const char* name : {"cmdProp", "cmdImport", "cmdNauka"})
+    // every command of the menus has its window now
+    for (const char* name : {"cmdProp", "cmdImport", "cmdNauka", "cmdViewWarTower", "cmdAbout", "cmdUpdate"})
       QVERIFY2(!Act(*w, name)->isEnabled(), name);
     QVERIFY(w->findChild<QLabel*>(QStringLiteral("StatusPanel5"))->text().contains(QStringLiteral(" v")));
   }

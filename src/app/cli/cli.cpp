@@ -6,6 +6,7 @@
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
 #include "cli/hint_commands.h"
+#include "cli/report_commands.h"
 #include "cli/tower_commands.h"
 
 namespace hexoria::cli {
@@ -19,6 +20,11 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+    "  report ФАЙЛ [--bbcode] [--settlements M] [--date ГГГГ-ММ-ДД]\n"
+    "                        отчет об альянсовых артефактах для форума\n"
+    "  import ИСТОЧНИК ДОКУМЕНТ --from S --to T --out ФАЙЛ\n"
+    "                        импорт соты S (0-2) ИСТОЧНИКА в соту T ДОКУМЕНТА, запись в ФАЙЛ\n"
+    "  properties ФАЙЛ       показатели окна свойств (бонусы и артефакты) в виде JSON\n"
     "  hint ФАЙЛ КЛЮЧ [--settlement K]\n"
     "                        подсказка соты КЛЮЧ (1_1 .. 3_28) поселения K (0 .. 9)\n"
     "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
@@ -57,7 +63,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

@@ -82,6 +82,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   ConnectRecoveryCommands();
   ConnectServiceCommands();
   ConnectTowerCommands();
+  ConnectPropertiesCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);

@@ -140,6 +140,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateStatusBar();
   void ConnectTowerCommands();
   void ConnectNavigationCommands();
+  void ConnectPropertiesCommands();
   void ApplyAutoSet(TSotaCollectionItem& cell, int field, int index);
   void ShowNavigationWindows();
   void CloseNavigationWindows();

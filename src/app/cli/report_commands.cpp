@@ -1,0 +1,217 @@
+#include "cli/report_commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <ctime>
+#include <exception>
+#include <optional>
+#include <ostream>
+
+#include "cli/document_json.h"
+#include "document/artifact_catalog.h"
+#include "document/income.h"
+#include "document/tower_sums.h"
+#include "persistence/document_file.h"
+#include "persistence/import_settlement.h"
+#include "reports/forum_report.h"
+#include "reports/property_texts.h"
+#include "text/day_numbers.h"
+
+namespace hexoria::cli {
+
+namespace {
+
+// Numbers of the report are written as on a Russian system.
+constexpr const char* kDecimalSeparator = ",";
+
+int BadArgument(std::ostream& err, const std::string& text) {
+  err << text << "\n";
+  return 2;
+}
+
+std::optional<int> ReadInt(const std::string& text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string ShortDate(const CivilDate& d) {
+  std::string year = std::to_string(d.year);
+  while (year.size() < 4) year.insert(0, "0");
+  return TwoDigits(d.day) + "." + TwoDigits(d.month) + "." + year;
+}
+
+// "YYYY-MM-DD" of a real date.
+std::optional<CivilDate> ReadDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto y = ReadInt(text.substr(0, 4));
+  const auto m = ReadInt(text.substr(5, 2));
+  const auto d = ReadInt(text.substr(8, 2));
+  if (!y || !m || !d) return std::nullopt;
+  const CivilDate date{*y, *m, *d};
+  if (!IsValidDate(date)) return std::nullopt;
+  return date;
+}
+
+CivilDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void Load(const std::string& path, TSotaCollection& doc) {
+  doc.NewDocument();
+  LoadDocumentFile(path, doc);
+}
+
+int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  bool bbcode = false;
+  std::optional<int> settlements;
+  CivilDate date = Today();
+  for (size_t i = 2; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--bbcode") {
+      bbcode = true;
+    } else if (a == "--settlements" && i + 1 < args.size()) {
+      settlements = ReadInt(args[++i]);
+      if (!settlements || *settlements < 1 || *settlements > kSettlements)
+        return BadArgument(err, "Число колоний должно быть от 1 до 10: " + args[i]);
+    } else if (a == "--date" && i + 1 < args.size()) {
+      const auto d = ReadDate(args[++i]);
+      if (!d) return BadArgument(err, "Дата должна быть в виде ГГГГ-ММ-ДД: " + args[i]);
+      date = *d;
+    } else {
+      return BadArgument(err, "Неизвестный аргумент: " + a);
+    }
+  }
+  TSotaCollection doc;
+  Load(args[1], doc);
+  ForumReportInput input;
+  input.settlements = settlements.value_or(doc.HowSotas);
+  input.bbcode = bbcode;
+  input.date = ShortDate(date);
+  input.decimalSeparator = kDecimalSeparator;
+  const auto texts = AlliancePercentTexts(doc, input.settlements, kDecimalSeparator);
+  input.alliancePercent = texts;
+  input.prodiumEquivalent = texts[0];
+  out << ForumReport(doc, input);
+  return 0;
+}
+
+int Import(const std::vector<std::string>& args, std::ostream& err) {
+  std::optional<int> from, to;
+  std::string outPath;
+  for (size_t i = 3; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (i + 1 >= args.size()) return BadArgument(err, "Нет значения у аргумента " + a);
+    const std::string& value = args[++i];
+    if (a == "--from" || a == "--to") {
+      const auto n = ReadInt(value);
+      if (!n || *n < 0 || *n >= kImportSettlements)
+        return BadArgument(err, "Номер соты должен быть 0, 1 или 2: " + value);
+      (a == "--from" ? from : to) = n;
+    } else if (a == "--out") {
+      outPath = value;
+    } else {
+      return BadArgument(err, "Неизвестный аргумент: " + a);
+    }
+  }
+  if (!from || !to || outPath.empty()) return BadArgument(err, "Нужны аргументы --from, --to и --out");
+  TSotaCollection source;
+  std::string problem;
+  try {
+    LoadImportSource(args[1], source);
+    problem = ImportSourceProblem(source, *from);
+  } catch (const std::exception& e) {
+    problem = e.what();
+  }
+  if (!problem.empty()) {
+    err << "Ошибка открытия файла " << args[1] << ": " << problem << "\n";
+    return 1;
+  }
+  TSotaCollection target;
+  Load(args[2], target);
+  ImportSettlement(source, *from, target, *to);
+  SaveDocumentFile(target, outPath);
+  return 0;
+}
+
+Json Five(const ResourceVector& v) { return std::vector<double>(v.begin() + 1, v.end()); }
+
+Json Properties(const TSotaCollection& doc) {
+  Json settlements = Json::array();
+  for (int k = 0; k < doc.HowSotas && k < kSettlements; ++k) {
+    Json local = Json::array();
+    Json artifacts = Json::array();
+    int all = 0;
+    for (int r = 1; r <= 5; ++r) {
+      const SotaArtStatsRecord s = SotaArtStats(doc, k, r);
+      local.push_back(double(s.bonusSum));
+      artifacts.push_back(Json{{"resource", ResourceName(r)},
+                               {"by_size_class", std::vector<int32_t>(s.classCounts.begin() + 1, s.classCounts.end())},
+                               {"total", s.total},
+                               {"free_places", s.free}});
+      all += s.total;
+    }
+    const WarVector w = SotaWarBonus(doc, k);
+    settlements.push_back(Json{
+        {"index", k},
+        {"name", doc.SotaNames[static_cast<size_t>(k)]},
+        {"address", doc.Adresses[static_cast<size_t>(k)]},
+        {"bonus",
+         Json{{"local_artifacts", local},
+              {"honeycomb_tower_percent", Five(SotaTowerBonus(doc, k, 1))},
+              {"war_tower_percent", Json{{"attack", w[1]}, {"defence", w[2]}, {"damage", w[3]}, {"armour", w[4]}}}}},
+        {"artifacts", Json{{"by_resource", artifacts}, {"all", all}}}});
+  }
+  const ResourceVector alliance = AllianceArtTotal(doc, std::max(1, std::min(doc.HowSotas, kSettlements)));
+  const RaceTexts race = RaceBonusTexts(doc.RasaPlayer);
+  const ReligionTexts religion = ReligionBonusTexts(doc.ReligionPlayer);
+  Json j;
+  j["player"] = doc.PlayerName;
+  j["world"] = doc.WorldName;
+  j["race"] = doc.RasaPlayer;
+  j["religion"] = doc.ReligionPlayer;
+  j["settlement_count"] = doc.HowSotas;
+  j["settlements"] = settlements;
+  j["alliance_tower_percent"] = Five(alliance);
+  j["prodium_equivalent_percent"] = ProdiumEquivalent(alliance);
+  j["race_texts"] = Json{{"attack", race.military[1]},
+                         {"defence", race.military[2]},
+                         {"economy", std::vector<std::string>(race.bonus.begin() + 1, race.bonus.end())}};
+  j["religion_texts"] = Json{{"attack", religion.military[1]},
+                             {"defence", religion.military[2]},
+                             {"damage", religion.military[3]},
+                             {"armour", religion.military[4]},
+                             {"economy", std::vector<std::string>(religion.bonus.begin() + 1, religion.bonus.end())}};
+  return j;
+}
+
+}  // namespace
+
+int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() < 2) return -1;
+  const std::string& command = args[0];
+  if (command != "report" && command != "import" && command != "properties") return -1;
+  try {
+    if (command == "report") return Report(args, out, err);
+    if (command == "import") {
+      if (args.size() < 3) return BadArgument(err, "Нужны файлы ИСТОЧНИК и ДОКУМЕНТ");
+      return Import(args, err);
+    }
+    if (args.size() != 2) return BadArgument(err, "Лишние аргументы после файла");
+    TSotaCollection doc;
+    Load(args[1], doc);
+    out << Properties(doc).dump(1) << "\n";
+    return 0;
+  } catch (const std::exception& e) {
+    err << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace hexoria::cli
