@@ -1,10 +1,12 @@
 // The planner program: one window that lives until the user closes it.
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
+#include "artwork/app_icon.h"
 #include "main/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -12,10 +14,17 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("orma-hexoria"));
   QApplication::setApplicationDisplayName(QString::fromUtf8(hexoria::TfrmMain::kProductTitle));
   QApplication::setApplicationVersion(QString::fromLatin1(hexoria::TfrmMain::kProgramVersion));
+  // the desktop entry of an installed program, so that the desktop shows its icon for the window
+  QGuiApplication::setDesktopFileName(QStringLiteral("orma-hexoria"));
+  QApplication::setWindowIcon(hexoria::AppIcon());
 
   // the standard dialogs and buttons speak Russian whatever the system's language
   QTranslator qtTranslator;
-  if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  // (Qt's own folder first, then the copy an installed program carries in its data folder)
+  const QString installedTranslations =
+      QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("../share/orma-hexoria/translations"));
+  if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      qtTranslator.load(QStringLiteral("qtbase_ru"), installedTranslations))
     QApplication::installTranslator(&qtTranslator);
 
   hexoria::TfrmMain window;
