@@ -6,17 +6,9 @@
 #include <QString>
 #include <vector>
 
-namespace hexoria {
+#include "artwork/honeycomb_painter.h"
 
-// One cell picture of a field page: its name ("img1_15", "Img2_3"), its cell key ("1_15"), its
-// place in the group box and its own copy of a template picture.
-struct CellPicture {
-  QString name;
-  QString key;
-  int cellIndex = 0;  // 0 .. 461 within a settlement
-  QPoint pos;
-  QImage picture;
-};
+namespace hexoria {
 
 // The group box of one field page with all its cell pictures. The pictures are painted by this one
 // widget; a click, double click or hover is hit-tested against the hexagon of the picture under the
@@ -38,14 +30,17 @@ class HoneycombField : public QGroupBox {
   // The picture whose hexagon holds point `p` (group box coordinates), or -1.
   int CellAtPoint(QPoint p) const;
 
-  // Replaces the picture of cell i and repaints it.
+  const std::vector<CellPicture>& Cells() const { return cells_; }
+
+  // Replaces the picture of cell i and repaints it. The picture is drawn at the widget's device
+  // pixel ratio (CellTemplate(id, devicePixelRatioF())) so that it stays crisp on a high-DPI screen.
   void SetPicture(int i, const QImage& picture);
   // Repaints cell i after its picture was changed in place.
   void UpdateCell(int i);
 
   // Where the cell with 1-based number `number` of field `field` lies in its group box.
-  static QPoint CellPosition(int field, int number);
-  static int CellCount(int field);
+  static QPoint CellPosition(int field, int number) { return honeycomb::CellPosition(field, number); }
+  static int CellCount(int field) { return honeycomb::CellCount(field); }
 
  signals:
   void cellClicked(int i);
@@ -59,7 +54,7 @@ class HoneycombField : public QGroupBox {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  QRect CellRect(int i) const;
+  QRect CellRect(int i) const { return CellPictureRect(CellAt(i)); }
 
   int field_;
   int hovered_ = -1;
