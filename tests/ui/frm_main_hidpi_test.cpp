@@ -67,7 +67,8 @@ class TfrmMainHiDpiTest : public QObject {
     QCOMPARE(page.width(), static_cast<int>(std::lround(home->width() * scale)));
     for (int i : {0, 100, 216}) {
       const QPoint pos = home->CellAt(i).pos;
-      const QPoint origin(static_cast<int>(std::lround(pos.x() * scale)), static_cast<int>(std::lround(pos.y() * scale)));
+      const QPoint origin(static_cast<int>(std::lround(pos.x() * scale)),
+                          static_cast<int>(std::lround(pos.y() * scale)));
       // the middle of the cell, away from the outline its neighbours share
       const int top = static_cast<int>(8 * scale), bottom = fine.height() - static_cast<int>(8 * scale);
       const int left = static_cast<int>(3 * scale), right = fine.width() - static_cast<int>(3 * scale);

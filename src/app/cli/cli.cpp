@@ -5,6 +5,9 @@
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
+#ifdef HEXORIA_MAP_EXPORT
+#include "cli/export_commands.h"
+#endif
 
 namespace hexoria::cli {
 
@@ -17,6 +20,10 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+#ifdef HEXORIA_MAP_EXPORT
+    "  map ФАЙЛ КАРТИНКА.png [--settlement K] [--view purpose|geography] [--scale 1|2] [--page all|1|2|3]\n"
+    "                        карта поселения K (0 .. 9, без K - текущего) в картинку PNG\n"
+#endif
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -47,7 +54,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {
+#ifdef HEXORIA_MAP_EXPORT
+           &RunExportCommand,
+#endif
+           &RunFileCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

@@ -75,6 +75,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   CreateToolbars();
   CreateCentral();
   CreateStatusBar();
+  ConnectExportCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);

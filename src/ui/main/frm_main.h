@@ -106,6 +106,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateToolbars();
   void CreateCentral();
   void CreateStatusBar();
+  void ConnectExportCommands();
   QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
   QAction* Act(const char* name) const;
 

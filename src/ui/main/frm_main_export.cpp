@@ -1,0 +1,67 @@
+// "Файл → Экспорт карты...": the current settlement's map as a PNG picture.
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <exception>
+
+#include "artwork/map_picture.h"
+#include "main/frm_export_map.h"
+#include "main/frm_main.h"
+#include "widgets/message_service.h"
+
+namespace hexoria {
+
+void TfrmMain::ConnectExportCommands() {
+  QAction* exportMap = Command("cmdExportMap", QStringLiteral("Экспорт карты..."));
+  // in the "Файл" menu right after "Импорт..."
+  if (auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"))) {
+    const QList<QAction*> items = file->actions();
+    const qsizetype import = items.indexOf(Act("cmdImport"));
+    if (import >= 0 && import + 1 < items.size())
+      file->insertAction(items.at(import + 1), exportMap);
+    else
+      file->addAction(exportMap);
+  }
+  connect(exportMap, &QAction::triggered, this, [this] {
+    const int currentField = pageControl_->currentIndex() + 1;
+    TfrmExportMap dialog(currentField, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+
+    MessageService& messages = MessageService::Instance();
+    const int settlement = doc_.SotaIndex >= 0 && doc_.SotaIndex < kSettlements ? doc_.SotaIndex : 0;
+    QString name = QString::fromStdString(doc_.SotaNames[static_cast<size_t>(settlement)]).trimmed();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
+    if (name.isEmpty()) name = QStringLiteral("карта");
+    QString path = messages.SaveFileName(this, QStringLiteral("Экспорт карты"),
+                                         QDir(DialogFolder()).filePath(name + QStringLiteral(".png")),
+                                         QStringLiteral("Картинки PNG (*.png);;Все файлы (*.*)"));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".png");
+    if (QFileInfo::exists(path) &&
+        messages.Show(
+            this, QStringLiteral("Файл ") + QFileInfo(path).fileName() + QStringLiteral(" существует. Заменить файл?"),
+            QStringLiteral("Файл существует"), MessageService::Yes | MessageService::No, MessageService::Icon::Question,
+            MessageService::No) != MessageService::Yes)
+      return;
+
+    MapPictureOptions options;
+    options.settlement = settlement;
+    options.byGeography = viewByGeography_;
+    options.scale = dialog.Scale();
+    options.page = dialog.Page();
+    try {
+      SaveMapPicture(RenderMapPicture(doc_, options), path.toStdString());
+    } catch (const std::exception& error) {
+      messages.Show(this,
+                    QStringLiteral("Ошибка сохранения картинки ") + QDir::toNativeSeparators(path) +
+                        QStringLiteral("\n\n") + QString::fromStdString(error.what()),
+                    QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Error);
+    }
+  });
+}
+
+}  // namespace hexoria
