@@ -79,6 +79,25 @@ class TfrmMainHiDpiTest : public QObject {
     }
   }
 
+  // After a move from a screen of another ratio the pages draw their pictures anew for this one,
+  // and the selected cell stays highlighted.
+  void picturesFollowAChangeOfPixelRatio() {
+    const qreal scale = TestScale();
+    TfrmMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    HoneycombField* home = w.Field(1);
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->CellAt(120).pos + QPoint(25, 13));
+    QCOMPARE(w.SelectedImage(1), 120);
+    for (int i = 0; i < home->Count(); ++i) home->SetPicture(i, CellTemplate(6, 1.0));
+    home->grab();
+    QTRY_COMPARE(home->CellAt(0).picture, CellTemplate(6, scale));
+    QImage lit = CellTemplate(6, scale);
+    hexoria::HighlightCellImage(lit, 6, false, true);
+    QCOMPARE(home->CellAt(120).picture, lit);
+    QCOMPARE(w.SelectedImage(1), 120);
+  }
+
   // Clicks are still hit-tested against the hexagon of the fine picture.
   void clickSelectsTheCellUnderTheMouse() {
     TfrmMain w;

@@ -11,11 +11,28 @@
 #include "artwork/map_picture.h"
 #include "main/frm_export_map.h"
 #include "main/frm_main.h"
+#include "main/honeycomb_field.h"
 #include "widgets/message_service.h"
 
 namespace hexoria {
 
 void TfrmMain::ConnectExportCommands() {
+  // The map picture and the field pages paint their cells alike, at the resolution of their target.
+  // When the window moves to a screen of another pixel ratio, the pages draw their pictures anew for
+  // it, keeping the selected cells highlighted.
+  for (HoneycombField* field : fields_) {
+    connect(field, &HoneycombField::pixelRatioChanged, this, [this, field] {
+      for (int i = 0; i < field->Count(); ++i) {
+        const TSotaCollectionItem* cell = doc_.CellByKey(field->CellAt(i).key.toStdString());
+        DrawCellPicture(field, i, cell != nullptr ? cell->TypeR : 0, cell != nullptr ? cell->TypeZ : 0);
+      }
+      const int selected = selected_[static_cast<size_t>(field->Field() - 1)];
+      if (selected < 0) return;
+      const TSotaCollectionItem* cell = doc_.CellByKey(field->CellAt(selected).key.toStdString());
+      HighlightCell(field, selected, cell != nullptr ? cell->TypeR : purpose::NotSet, true);
+    });
+  }
+
   QAction* exportMap = Command("cmdExportMap", QStringLiteral("Экспорт карты..."));
   // in the "Файл" menu right after "Импорт..."
   if (auto* file = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"))) {

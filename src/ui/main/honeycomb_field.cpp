@@ -55,7 +55,21 @@ void HoneycombField::UpdateCell(int i) { update(CellRect(i)); }
 void HoneycombField::paintEvent(QPaintEvent* event) {
   QGroupBox::paintEvent(event);
   QPainter painter(this);
-  PaintCellPictures(painter, cells_, devicePixelRatioF(), event->rect());
+  const qreal ratio = devicePixelRatioF();
+  PaintCellPictures(painter, cells_, ratio, event->rect());
+  if (ratioChangeSent_) return;
+  const bool stale = std::any_of(cells_.begin(), cells_.end(), [ratio](const CellPicture& cell) {
+    return !cell.picture.isNull() && !qFuzzyCompare(cell.picture.devicePixelRatio(), ratio);
+  });
+  if (!stale) return;
+  ratioChangeSent_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ratioChangeSent_ = false;
+        emit pixelRatioChanged();
+      },
+      Qt::QueuedConnection);
 }
 
 void HoneycombField::mousePressEvent(QMouseEvent* event) {

@@ -46,6 +46,9 @@ class HoneycombField : public QGroupBox {
   void cellClicked(int i);
   void cellDoubleClicked(int i);
   void cellHovered(int i);
+  // The pictures were drawn for another device pixel ratio than the screen the page is on now (the
+  // window moved to another screen): the owner redraws them. Sent once per change, after the paint.
+  void pixelRatioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +61,7 @@ class HoneycombField : public QGroupBox {
 
   int field_;
   int hovered_ = -1;
+  bool ratioChangeSent_ = false;
   std::vector<CellPicture> cells_;
 };
 
