@@ -1,14 +1,18 @@
-// How fast the planner window comes up on a full document, and how long redrawing a settlement takes.
+// How fast the planner window comes up on a full document, how long redrawing a settlement takes, and
+// what the map aids cost: refreshing every fill label and refreshing the quick view once.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include "../tests/core/persistence/full_document.h"
 #include "main/frm_main.h"
+#include "main/honeycomb_field.h"
 #include "persistence/document_file.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_table.h"
+#include "stats/frm_quick_view.h"
 #include "widgets/settings_folder.h"
 
 namespace {
@@ -51,6 +55,45 @@ void BM_RedrawAll(benchmark::State& state) {
   for (auto _ : state) window.RedrawAll();
 }
 BENCHMARK(BM_RedrawAll)->Unit(benchmark::kMillisecond);
+
+// All 462 fill labels of the current settlement, in the view by geography (every label has a text).
+void BM_RefreshFillLabels(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
+  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  for (auto _ : state) {
+    // from no labels, so that every text is set and every label painted again
+    state.PauseTiming();
+    for (int f = 1; f <= 3; ++f) window.Field(f)->SetFillLabelsShown(false);
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window.RefreshFillLabels(0);
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_RefreshFillLabels)->Unit(benchmark::kMillisecond);
+
+// One refresh of the quick view as hovering onto another cell causes it: a cell with four slots.
+void BM_RefreshQuickView(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  window.findChild<QAction*>(QStringLiteral("cmdViewQuick"))->trigger();
+  hexoria::TSotaCollectionItem* cell = window.Document().CellByIndex(5);
+  cell->TypeR = 2;
+  cell->MaxArt = 4;
+  cell->Art = {2, 17, 35, 103};
+  window.CellHover(1, 5);
+  for (auto _ : state) {
+    window.RefreshQuickView();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_RefreshQuickView)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

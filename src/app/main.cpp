@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "artwork/app_icon.h"
+#include "main/cool_hint_window.h"
 #include "main/frm_main.h"
 
 int main(int argc, char* argv[]) {
@@ -26,6 +27,9 @@ int main(int argc, char* argv[]) {
   if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
       qtTranslator.load(QStringLiteral("qtbase_ru"), installedTranslations))
     QApplication::installTranslator(&qtTranslator);
+
+  // every hint of the program goes through its own hint window, which knows the cells' markers
+  hexoria::TCoolHintWindow::Install();
 
   hexoria::TfrmMain window;
   window.show();

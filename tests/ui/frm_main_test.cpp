@@ -364,7 +364,9 @@ class TfrmMainTest : public QObject {
     Act(*w, command.toLatin1().constData())->trigger();
     QCOMPARE(opened, window);
     QVERIFY(!w->Modified());
-    QVERIFY(w->findChildren<QDialog*>().isEmpty());  // destroyed when closed
+    // destroyed when closed; only the quick-fill window lives as long as the main window
+    for (QDialog* dialog : w->findChildren<QDialog*>())
+      QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), QStringLiteral("hexoria::TfrmAutoSet"));
   }
 
   void editorServicesRedrawByKey() {

@@ -2,9 +2,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -146,6 +148,39 @@ class TOrmaPropStorageTest : public QObject {
     std::unique_ptr<QWidget> w(MakeMainLike());
     TOrmaPropStorage::CreateFor(w.get())->Restore();
     QCOMPARE(w->pos(), QPoint(40, 30));
+  }
+
+  // Numbers no screen has, as a damaged or hand-edited "pos.ini" may hold them: no overflow, and the
+  // window opens within reach with a size no larger than the screen.
+  void extremePositionsAndSizesStayWithinReach_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::newRow("largest") << "2147483647" << "2147483647";
+    QTest::newRow("smallest") << "-2147483648" << "-2147483648";
+    QTest::newRow("16-bit limits") << "32767" << "-32767";
+  }
+  void extremePositionsAndSizesStayWithinReach() {
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QWidget w;
+    w.setObjectName(QStringLiteral("frmUnitsCost"));
+    w.resize(320, 240);
+    w.move(40, 30);
+    TOrmaPropStorage storage(&w);
+    storage.SetIniFileName(Pos());
+    storage.SetIniSection(QStringLiteral("UnitCost"));
+    storage.SetOptions(ormaSize | ormaPosition);
+    WriteIniValue(Pos().toStdString(), "UnitCost", "frmUnitsCost_Left", left.toStdString());
+    WriteIniValue(Pos().toStdString(), "UnitCost", "frmUnitsCost_Top", top.toStdString());
+    WriteIniValue(Pos().toStdString(), "UnitCost", "frmUnitsCost_Width", "2147483647");
+    WriteIniValue(Pos().toStdString(), "UnitCost", "frmUnitsCost_Height", "2147483647");
+    storage.Restore();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(w.width() <= screen.width() && w.height() <= screen.height());
+    QVERIFY2(screen.contains(w.pos()), qPrintable(QStringLiteral("%1,%2").arg(w.x()).arg(w.y())));
+    // Closing writes back where the window really was, so the file mends itself.
+    storage.Save();
+    QCOMPARE(Read("UnitCost", "frmUnitsCost_Left"), std::to_string(w.x()));
   }
 
   void maximisedWindowKeepsItsPreviousSizeKeys() {

@@ -5,6 +5,7 @@
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
+#include "cli/hint_commands.h"
 #ifdef HEXORIA_MAP_EXPORT
 #include "cli/export_commands.h"
 #endif
@@ -20,6 +21,11 @@ const char* const kUsage =
     "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
+    "  hint ФАЙЛ КЛЮЧ [--settlement K]\n"
+    "                        подсказка соты КЛЮЧ (1_1 .. 3_28) поселения K (0 .. 9)\n"
+    "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
+    "                        сота с наименьшим или наибольшим артефактом ресурса 1 .. 5\n"
+    "                        или с пустым местом\n"
 #ifdef HEXORIA_MAP_EXPORT
     "  map ФАЙЛ КАРТИНКА.png [--settlement K] [--view purpose|geography] [--scale 1|2] [--page all|1|2|3]\n"
     "                        карта поселения K (0 .. 9, без K - текущего) в картинку PNG\n"
@@ -58,7 +64,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 #ifdef HEXORIA_MAP_EXPORT
            &RunExportCommand,
 #endif
-           &RunFileCommand, &RunCalculatorCommand}) {
+           &RunFileCommand, &RunHintCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

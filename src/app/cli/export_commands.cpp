@@ -97,7 +97,10 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   try {
     TSotaCollection doc;
     doc.NewDocument();
-    LoadDocumentFile(a.file, doc);
+    // a document that opens with something to tell is drawn all the same, the note on standard error
+    std::string warning;
+    LoadDocumentFile(a.file, doc, &warning);
+    if (!warning.empty()) err << warning << "\n";
     MapPictureOptions options;
     options.settlement = a.settlement >= 0                                    ? a.settlement
                          : doc.SotaIndex >= 0 && doc.SotaIndex < kSettlements ? doc.SotaIndex

@@ -13,9 +13,13 @@ namespace {
 void Print(std::ostream& out, const Json& j) { out << j.dump(1) << "\n"; }
 
 // A document as the planner opens it: a new document refilled from the file and upgraded.
-bool Load(const std::string& path, TSotaCollection& doc) {
+// What the user should know about a document that did open goes to standard error.
+bool Load(const std::string& path, TSotaCollection& doc, std::ostream& err) {
   doc.NewDocument();
-  return LoadDocumentFile(path, doc);
+  std::string warning;
+  const bool upgraded = LoadDocumentFile(path, doc, &warning);
+  if (!warning.empty()) err << warning << "\n";
+  return upgraded;
 }
 
 }  // namespace
@@ -32,13 +36,13 @@ int RunFileCommand(const std::vector<std::string>& args, std::ostream& out, std:
       doc.NewDocument();
       SaveDocumentFile(doc, args[1]);
     } else if (command == "show") {
-      const bool upgraded = Load(args[1], doc);
+      const bool upgraded = Load(args[1], doc, err);
       Print(out, DocumentJson(doc, upgraded));
     } else if (command == "stats") {
-      Load(args[1], doc);
+      Load(args[1], doc, err);
       Print(out, StatsJson(doc));
     } else {
-      Load(args[1], doc);
+      Load(args[1], doc, err);
       SaveDocumentFile(doc, args[2]);
     }
     return 0;

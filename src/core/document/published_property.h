@@ -72,6 +72,17 @@ class TXMLCollection : public TPersistent {
   virtual void Clear() = 0;
   // Class name of the items, from which the item element name is derived.
   virtual std::string ItemClassName() const = 0;
+
+  // An element of the collection's own content that names neither a property nor an item (one a
+  // newer version added): its name and its text as read.
+  struct KeptElement {
+    std::string name;
+    std::string raw;
+    bool operator==(const KeptElement&) const = default;
+  };
+  // Such elements of the last text read, in their order; written back among the property lines
+  // where the order of names puts them, so that a file opened and saved loses nothing it held.
+  std::vector<KeptElement> keptElements;
 };
 
 // A string list with published properties of its own.

@@ -187,6 +187,7 @@ TSotaCollectionItem* TSotaCollection::CellByIndex(int cellIndex) {
 
 void TSotaCollection::NewDocument() {
   Clear();
+  keptElements.clear();
   FileVersion = kCurrentFileVersion;
   PlayerName = "Имя Игрока";
   for (int k = 0; k < kSettlements; ++k) {
@@ -212,7 +213,7 @@ bool TSotaCollection::operator==(const TSotaCollection& o) const {
          TowerArray == o.TowerArray && TowerArrayWar == o.TowerArrayWar && RasaPlayer == o.RasaPlayer &&
          ReligionPlayer == o.ReligionPlayer && HowSotas == o.HowSotas && NaukaLevel == o.NaukaLevel &&
          PrihodArray == o.PrihodArray && SpisokArt == o.SpisokArt && SpisokArtCount == o.SpisokArtCount &&
-         items_ == o.items_;
+         keptElements == o.keptElements && items_ == o.items_;
 }
 
 void CopyCell(const TSotaCollectionItem& source, TSotaCollectionItem& target) {

@@ -13,7 +13,10 @@ namespace hexoria {
 // (or a repair of CheckDocumentStructure changed the document): the window then marks it modified.
 // On any failure throws EXMLException whose what() is the message for the user; `doc` is then
 // unchanged.
-bool LoadDocumentFile(const std::string& path, TSotaCollection& doc);
+// When `warning` is given, it receives what the user should know about a document that did open
+// (a newer format version, elements this version keeps without knowing them, values outside the
+// data model), or stays empty.
+bool LoadDocumentFile(const std::string& path, TSotaCollection& doc, std::string* warning = nullptr);
 
 // Writes `doc` through a temporary file in the target folder that replaces `path` only when every
 // byte was written, flushed and synced. Throws EXMLException naming the file on failure; the old
@@ -22,7 +25,11 @@ void SaveDocumentFile(const TSotaCollection& doc, const std::string& path);
 
 // LoadDocumentFile on a text already read; `fileName` names the file in messages. The text ends
 // at its first NUL byte.
-bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaCollection& doc);
+bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaCollection& doc,
+                      std::string* warning = nullptr);
+
+// True when `version` is a format version ("1.19", "9.99") later than the one this program writes.
+bool IsNewerFileVersion(const std::string& version);
 
 // Checks that a document has the full structure (4620 cells with their keys in order, arrays of
 // the documented shapes). Repairs what can be repaired without losing anything (a current

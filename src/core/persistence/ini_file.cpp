@@ -4,12 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
+#include "persistence/safe_file.h"
 
 namespace hexoria {
 namespace {
@@ -156,49 +155,16 @@ ReadResult ReadWholeFile(const std::string& path, std::string& content) {
   return ReadResult::kOk;
 }
 
-bool WriteAll(std::FILE* f, const std::string& data) {
-  return std::fwrite(data.data(), 1, data.size(), f) == data.size() && std::fflush(f) == 0;
-}
-
-// Writes `data` to a new file beside `path` and renames it over `path`, so that a failed write never
-// leaves a half-written settings file. When the folder does not allow new files but the file itself
-// is writable, the file is rewritten in place.
+// Replaces the file through the document's safe save: a link stays a link, a failed write leaves the
+// old bytes (also when the folder takes no new file and the file is rewritten in place), and no
+// temporary file is left behind.
 bool ReplaceFile(const std::string& path, const std::string& data) {
-  namespace fs = std::filesystem;
-  fs::path target(path);
-  // A settings file that is a link (kept with the user's other configuration) stays a link: the
-  // file it points to is the one replaced.
-  std::error_code linkEc;
-  if (fs::is_symlink(target, linkEc)) {
-    fs::path resolved = fs::weakly_canonical(target, linkEc);
-    if (linkEc) return false;
-    target = resolved;
-  }
-  fs::path folder = target.parent_path();
-  std::random_device rd;
-  std::string tempName = target.filename().string() + ".tmp" + std::to_string(rd() % 1000000u);
-  fs::path temp = folder.empty() ? fs::path(tempName) : folder / tempName;
-  if (std::FILE* f = std::fopen(temp.c_str(), "wbx")) {
-    bool ok = WriteAll(f, data) && ::fsync(::fileno(f)) == 0;
-    ok = (std::fclose(f) == 0) && ok;
-    std::error_code ec;
-    if (ok) {
-      std::error_code permEc;
-      fs::file_status st = fs::status(target, permEc);
-      if (!permEc && fs::exists(st)) fs::permissions(temp, st.permissions(), permEc);
-      fs::rename(temp, target, ec);
-      if (!ec) return true;
-    }
-    fs::remove(temp, ec);
+  try {
+    SafeWriteFile(path, data);
+    return true;
+  } catch (const std::exception&) {
     return false;
   }
-  std::error_code ec;
-  if (!fs::exists(target, ec)) return false;
-  std::FILE* f = std::fopen(target.c_str(), "r+b");
-  if (!f) return false;
-  bool ok = WriteAll(f, data);
-  ok = ok && ::ftruncate(::fileno(f), static_cast<off_t>(data.size())) == 0 && ::fsync(::fileno(f)) == 0;
-  return (std::fclose(f) == 0) && ok;
 }
 
 bool HasLineBreak(std::string_view s) {

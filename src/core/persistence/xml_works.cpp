@@ -9,7 +9,9 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "persistence/cp1251.h"
 #include "persistence/fast_strings.h"
@@ -286,10 +288,43 @@ void AppendPropertyLines(std::string& out, const TPersistent& object) {
   }
 }
 
+std::string UpperName(std::string_view name) {
+  std::string u(name);
+  for (char& c : u) c = UpperAscii(c);
+  return u;
+}
+
+// The property lines with the kept elements put where the order of names places them (after the
+// properties and kept elements whose names sort before or equal theirs).
+void AppendPropertyLinesWithKept(std::string& out, const TXMLCollection& collection) {
+  std::vector<const TXMLCollection::KeptElement*> kept;
+  for (const auto& element : collection.keptElements) kept.push_back(&element);
+  std::stable_sort(kept.begin(), kept.end(),
+                   [](auto a, auto b) { return UpperName(a->name) < UpperName(b->name); });
+  size_t next = 0;
+  auto keptUpTo = [&](const std::string* before) {
+    for (; next < kept.size() && (!before || UpperName(kept[next]->name) < *before); ++next) {
+      out += '<' + kept[next]->name + '>' + kept[next]->raw + "</" + kept[next]->name + ">\r\n";
+    }
+  };
+  for (const OrderedProperty& p : ElementOrder(collection.Properties())) {
+    const std::string name = UpperName(p.property->name);
+    keptUpTo(&name);
+    out += p.open;
+    AppendPropertyText(out, collection, *p.property);
+    out += "</" + p.property->name + ">\r\n";
+  }
+  keptUpTo(nullptr);
+}
+
 void AppendContentText(std::string& out, const TPersistent& object) {
   if (auto collection = dynamic_cast<const TXMLCollection*>(&object)) {
     std::string lines;
-    AppendPropertyLines(lines, *collection);
+    if (collection->keptElements.empty()) {
+      AppendPropertyLines(lines, *collection);
+    } else {
+      AppendPropertyLinesWithKept(lines, *collection);
+    }
     AppendSplitLines(out, lines);
     const std::string tag = ItemTagName(*collection);
     for (size_t i = 0; i < collection->Count(); ++i) {
@@ -451,13 +486,16 @@ void ReadPropertyElements(TPersistent& object, std::string_view content) {
 
 void LoadCollectionContent(TXMLCollection& collection, std::string_view content) {
   collection.Clear();
+  collection.keptElements.clear();
   const std::string itemTag = ItemTagName(collection);
   PropertyFinder finder(collection);
   ForEachElement(content, [&](std::string_view name, std::string_view value) {
     if (name == itemTag) {
       ReadPropertyElements(collection.Add(), value);
+    } else if (const PublishedProperty* property = finder.Find(name)) {
+      ApplyFound(collection, property, value);
     } else {
-      ApplyFound(collection, finder.Find(name), value);
+      collection.keptElements.push_back({std::string(name), std::string(value)});
     }
   });
 }
@@ -709,20 +747,67 @@ void ReadFromText(TXMLCollection& collection, std::string_view text) {
   LoadCollectionContent(collection, FindRootContent(text, ListTagName(collection)));
 }
 
-std::string ReadFileText(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
+namespace {
+
+[[noreturn]] void CannotOpen(const std::string& path, const std::string& reason) {
+  throw EXMLException("Cannot open file \"" + path + "\". " + reason);
+}
+
+std::string TooLarge(unsigned long long size) {
+  const auto megabytes = [](unsigned long long bytes) { return std::to_string((bytes + (1u << 20) - 1) >> 20); };
+  return "Файл слишком велик для документа: " + megabytes(size) + " МБ при пределе " +
+         megabytes(kMaxDocumentFileBytes) + " МБ (полный документ занимает меньше мегабайта)";
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+  // Looked at before it is opened: opening a device or a FIFO may block or have effects of its own.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
     const int error = errno;  // kept before building the message, which may change errno
-    throw EXMLException("Cannot open file \"" + path + "\". " + SystemErrorText(error));
+    CannotOpen(path, SystemErrorText(error));
+  }
+  if (!S_ISREG(st.st_mode)) CannotOpen(path, NotRegularFileReason(st.st_mode));
+  if (static_cast<unsigned long long>(st.st_size) > kMaxDocumentFileBytes) CannotOpen(path, TooLarge(st.st_size));
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    CannotOpen(path, SystemErrorText(error));
+  }
+  // The name may have been swapped for something else since it was looked at.
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    CannotOpen(path, SystemErrorText(error));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    CannotOpen(path, NotRegularFileReason(st.st_mode));
   }
   std::string text;
   char buf[1 << 16];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-  const bool failed = std::ferror(f) != 0;
-  const int error = errno;
-  std::fclose(f);
-  if (failed) throw EXMLException("Cannot open file \"" + path + "\". " + SystemErrorText(error));
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      CannotOpen(path, SystemErrorText(error));
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+    if (text.size() > kMaxDocumentFileBytes) {  // a file that grows while it is read
+      ::close(fd);
+      CannotOpen(path, TooLarge(text.size()));
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+std::string ReadFileText(const std::string& path) {
+  std::string text = ReadFileBytes(path);
   const size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   return text;

@@ -62,8 +62,14 @@ void ReadFromText(TXMLCollection& collection, std::string_view text);
 void ReadFromFile(TXMLCollection& collection, const std::string& path);
 void CreateFromXML(TXMLObject& object, std::string_view text);
 
-// The whole content of a file, ending at its first NUL byte. Throws EXMLException
-// "Cannot open file "<path>". <reason>" when it cannot be read.
+// A full document is about 0.7 MB; a file larger than this is no document and is not read.
+inline constexpr size_t kMaxDocumentFileBytes = 64u * 1024u * 1024u;
+
+// The whole content of a file, NUL bytes included. Only a regular file (links followed) of at most
+// kMaxDocumentFileBytes is read: a device, a FIFO, a folder or a larger file is refused before
+// anything is read. Throws EXMLException "Cannot open file "<path>". <reason in Russian>".
+std::string ReadFileBytes(const std::string& path);
+// ReadFileBytes, ending at the first NUL byte.
 std::string ReadFileText(const std::string& path);
 
 // Moving a text to and from a stream; a missing stream is an EXMLIOException.

@@ -29,6 +29,8 @@ std::string SystemErrorText(int errnum) {
       return "Ошибка ввода-вывода: диск не смог прочитать или записать данные";
     case ENAMETOOLONG:
       return "Слишком длинное имя файла";
+    case ELOOP:
+      return "Ссылки на этот файл образуют кольцо или слишком длинную цепочку";
     case EFBIG:
       return "Файл слишком велик";
     case EBUSY:

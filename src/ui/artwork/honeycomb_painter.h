@@ -18,6 +18,9 @@ struct CellPicture {
   int cellIndex = 0;  // 0 .. 461 within a settlement
   QPoint pos;
   QImage picture;
+  QString hint;           // the hint marker of the cell, "RunHint" + cell index
+  bool showHint = false;  // whether the hint is shown
+  QString fillText;       // the text of the fill label while the fill display is on
 };
 
 // Where the cells of the three fields lie. Field 1 is the home field, 2 the neutral field (both 217

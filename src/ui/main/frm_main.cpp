@@ -75,6 +75,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   CreateToolbars();
   CreateCentral();
   CreateStatusBar();
+  ConnectNavigationCommands();
   ConnectExportCommands();
   LoadToolbarLayout();
 
@@ -206,6 +207,7 @@ void TfrmMain::FormCreateLoadLastFile() {
     WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key), "");
     return;
   }
+  startMessageIsWarning_ = !startMessage_.isEmpty();  // the file opened, with something to tell
   SetLoadedState(last);
   if (upgraded) MarkModified();
 }
@@ -226,6 +228,7 @@ void TfrmMain::FormShow() {
   tabControl_->SetCurrentIndex(doc_.SotaIndex);
   ApplyFillDisplay();
   RedrawAll();
+  ShowNavigationWindows();
   setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral(" v") + QLatin1String(kProgramVersion));
   history_->Load(Std(fileName_), newFile_);
   RebuildHistoryMenu();
@@ -235,8 +238,9 @@ void TfrmMain::FormShow() {
   if (!startMessage_.isEmpty()) {
     QTimer::singleShot(0, this, [this] {
       const QString message = std::exchange(startMessage_, QString());
-      MessageService::Instance().Show(this, message, QStringLiteral("Ошибка"), MessageService::Ok,
-                                      MessageService::Icon::Error);
+      MessageService::Instance().Show(
+          this, message, startMessageIsWarning_ ? QStringLiteral("Предупреждение") : QStringLiteral("Ошибка"),
+          MessageService::Ok, startMessageIsWarning_ ? MessageService::Icon::Warning : MessageService::Icon::Error);
     });
   }
 }
@@ -312,6 +316,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   }
   if (storage_ != nullptr) storage_->Save();
   SaveToolbarLayout();
+  CloseNavigationWindows();
   if (!newFile_)
     WriteIniValue(Std(optionsIni_), std::string(kIniLastFile.section), std::string(kIniLastFile.key), Std(fileName_));
   event->accept();
@@ -374,8 +379,9 @@ void TfrmMain::HighlightCell(const QString& key, int typeR, bool on) {
   selected = index;
 }
 
-void TfrmMain::RefreshFillLabel(const QString&) {
-  // the fill display is not shown in this version, so there is no label to refresh
+void TfrmMain::RefreshFillLabel(const QString& key) {
+  const int cellIndex = CellIndexOfKey(Std(key));
+  if (cellIndex >= 0) RefreshFillLabels(cellIndex);
 }
 
 void TfrmMain::MarkModified(const QString&) {
@@ -399,6 +405,7 @@ void TfrmMain::RedrawAll() {
   }
   selected_ = {-1, -1, -1};
   ShowDocumentLabels();
+  LegendFollowView();
 }
 
 void TfrmMain::RebuildTabs() {
@@ -430,7 +437,8 @@ void TfrmMain::CellClick(int f, int index) {
     HighlightCell(field, selected, old != nullptr ? old->TypeR : purpose::NotSet, false);
     selected = -1;
   }
-  const TSotaCollectionItem* cell = doc_.CellByKey(Std(field->CellAt(index).name.mid(3)));
+  TSotaCollectionItem* cell = doc_.CellByKey(Std(field->CellAt(index).name.mid(3)));
+  if (autoSetMode_ && cell != nullptr) ApplyAutoSet(*cell, f, index);
   HighlightCell(field, index, cell != nullptr ? cell->TypeR : purpose::NotSet, true);
   selected = index;
 }
@@ -454,6 +462,7 @@ void TfrmMain::TabControl1Change(int index) {
   ApplyFillDisplay();
   ShowDocumentLabels();
   MarkModified();  // the current settlement is stored in the document
+  RefreshQuickView();
 }
 
 void TfrmMain::cmdView1Click() {
@@ -477,7 +486,9 @@ void TfrmMain::cmdViewNetralClick() { ApplyNeutralPage(); }
 void TfrmMain::ApplyNeutralPage() { pageControl_->setTabVisible(1, !Act("cmdViewNetral")->isChecked()); }
 
 void TfrmMain::ApplyFillDisplay() {
-  // the fill display is not part of this version; its command stays disabled
+  fillDisplayOn_ = false;
+  if (Act("cmdFillLabel1")->isChecked()) fillDisplayOn_ = true;
+  RefreshFillLabels(0);
 }
 
 }  // namespace hexoria

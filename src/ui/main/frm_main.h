@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "document/cell_search.h"
 #include "document/sota_collection.h"
 #include "main/main_services.h"
 #include "persistence/recent_files.h"
@@ -22,6 +23,9 @@ namespace hexoria {
 
 class DocumentLabelPanels;
 class HoneycombField;
+class TfrmAutoSet;
+class TfrmQuickView;
+class TfrmShowType;
 class SettlementTabs;
 class TOrmaPropStorage;
 struct CellPicture;
@@ -92,6 +96,21 @@ class TfrmMain : public QMainWindow, public MainServices {
   // Reads "ShowDonate" and runs onDonationDue when it reads "1".
   void FormActivate();
 
+  // Hints, search, fill display, quick-fill, quick view and legend (frm_main_navigation.cpp).
+  // The quick view, when shown, takes the current content of the cell it shows.
+  void RefreshQuickView();
+  // Refreshes the fill label of cell index 1 .. 461, or of all cells for 0.
+  void RefreshFillLabels(int cellIndex);
+  bool FillDisplayOn() const { return fillDisplayOn_; }
+  bool AutoSetMode() const { return autoSetMode_; }
+  void ApplyHintSetting();
+  void FindCellCommand(int resource, CellSearch mode);
+  void cmdAutoSetClick();
+  void CellHover(int field, int index);
+  TfrmAutoSet* AutoSetWindow() const { return autoSet_; }
+  TfrmQuickView* QuickViewWindow() const { return quickView_; }
+  TfrmShowType* ShowTypeWindow() const { return showType_; }
+
   static QString SystemVersionText(const QString& kernelType, const QString& kernelVersion, const QString& productType,
                                    const QString& productVersion);
 
@@ -106,6 +125,13 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateToolbars();
   void CreateCentral();
   void CreateStatusBar();
+  void ConnectNavigationCommands();
+  void ApplyAutoSet(TSotaCollectionItem& cell, int field, int index);
+  void ShowNavigationWindows();
+  void CloseNavigationWindows();
+  void LegendFollowView();
+  void AutoSetShown();
+  void AutoSetClosed();
   void ConnectExportCommands();
   QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
   QAction* Act(const char* name) const;
@@ -141,6 +167,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   bool newFile_ = true;
   QString fileName_;
   QString startMessage_;  // why the last file did not open, shown once the window is up
+  bool startMessageIsWarning_ = false;  // ... or what the user should know about the file that did
   bool initializing_ = true;
   bool autoSetMode_ = false;
   bool viewByGeography_ = false;
@@ -167,6 +194,12 @@ class TfrmMain : public QMainWindow, public MainServices {
   std::array<QLabel*, 6> statusPanels_{};
   QMenu* historyMenu_ = nullptr;
   std::array<QToolBar*, 3> toolbars_{};
+  bool fillDisplayOn_ = false;
+  TfrmAutoSet* autoSet_ = nullptr;
+  TfrmQuickView* quickView_ = nullptr;
+  TfrmShowType* showType_ = nullptr;
+  QAction* lblAutoSetBar_ = nullptr;
+  bool autoSetBreak_ = false;  // the "Вид" toolbar was put on a row of its own for the indicator
 };
 
 }  // namespace hexoria

@@ -113,14 +113,9 @@ void TfrmMain::CreateMenus() {
                                                           {"cmdFind1", "Найти максимальный артефакт"},
                                                           {"cmdFind2", "Найти пустое место"}};
   for (const auto& [name, caption] : searches) {
+    // the commands of each resource join when the search is connected
     QMenu* sub = find->addMenu(QString::fromUtf8(caption));
     sub->setObjectName(QLatin1String(name));
-    for (int r = 1; r <= 5; ++r) {
-      QAction* item = sub->addAction(QString::fromStdString(ResourceName(r)));
-      item->setObjectName(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(r));
-    }
-    sub->setEnabled(false);
-    sub->menuAction()->setEnabled(false);
   }
 
   QMenu* view = bar->addMenu(QStringLiteral("Вид"));
@@ -191,14 +186,6 @@ void TfrmMain::CreateToolbars() {
     if (auto* button = qobject_cast<QToolButton*>(find->widgetForAction(sub->menuAction())))
       button->setPopupMode(QToolButton::InstantPopup);
   }
-
-  // the quick-fill warning, shown only while quick-fill mode is on
-  auto* warning = new QLabel(QStringLiteral("  Внимание! Режим быстрого заполнения!  "));
-  warning->setObjectName(QStringLiteral("lblAutoSet"));
-  warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-  QAction* holder = find->addWidget(warning);
-  holder->setObjectName(QStringLiteral("lblAutoSetBar"));
-  holder->setVisible(false);
 }
 
 }  // namespace hexoria

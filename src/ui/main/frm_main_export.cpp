@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <exception>
@@ -70,6 +71,11 @@ void TfrmMain::ConnectExportCommands() {
     options.byGeography = viewByGeography_;
     options.scale = dialog.Scale();
     options.page = dialog.Page();
+    // the fill labels as the pages show them: same settlement, same view
+    if (fields_[0]->FillLabelsShown())
+      options.paintFillLabels = [this](QPainter& painter, int field, const std::vector<CellPicture>&) {
+        Field(field)->PaintFillLabels(painter);
+      };
     try {
       SaveMapPicture(RenderMapPicture(doc_, options), path.toStdString());
     } catch (const std::exception& error) {

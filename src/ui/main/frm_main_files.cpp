@@ -48,12 +48,16 @@ void TfrmMain::ShowFileNamePanel() {
 bool TfrmMain::TryLoadFile(const QString& path, bool& upgraded, QString& message) {
   upgraded = false;
   QString reason;
-  if (!QFileInfo(path).isFile()) {
+  // Anything but a missing name (a folder, a device, a FIFO) gets the reader's own refusal.
+  if (!QFileInfo::exists(path)) {
     reason = QStringLiteral("Файл не найден.");
   } else {
     try {
       WaitCursor wait;
-      upgraded = LoadDocumentFile(Std(path), doc_);
+      std::string warning;
+      upgraded = LoadDocumentFile(Std(path), doc_, &warning);
+      // The document opened; what it holds that the user should know about is his to read.
+      message = QString::fromStdString(warning);
       return true;
     } catch (const std::exception& error) {
       reason = QString::fromStdString(error.what());
@@ -65,7 +69,13 @@ bool TfrmMain::TryLoadFile(const QString& path, bool& upgraded, QString& message
 
 bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
   QString message;
-  if (TryLoadFile(path, upgraded, message)) return true;
+  if (TryLoadFile(path, upgraded, message)) {
+    if (!message.isEmpty()) {
+      Messages().Show(this, message, QStringLiteral("Предупреждение"), MessageService::Ok,
+                      MessageService::Icon::Warning);
+    }
+    return true;
+  }
   Messages().Show(this, message, QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Error);
   return false;
 }
@@ -189,7 +199,8 @@ void TfrmMain::OpenRecentFile(const QString& path) {
     if (answer == MessageService::Cancel) return;
     if (answer == MessageService::Yes && !SaveDocument()) return;
   }
-  if (!QFileInfo(path).isFile()) {
+  // Anything but a missing name (a folder, a device, a FIFO) gets the reader's own refusal.
+  if (!QFileInfo::exists(path)) {
     Messages().Show(this, QStringLiteral("Файл ") + QDir::toNativeSeparators(path) + QStringLiteral(" не найден"),
                     QStringLiteral("Ошибка"), MessageService::Ok, MessageService::Icon::Information);
     return;

@@ -7,6 +7,14 @@
 
 namespace hexoria {
 
+namespace {
+
+// The fill label of a cell: as wide as its picture, 13 pixels high, 6 below its top.
+constexpr int kLabelTop = 6;
+constexpr int kLabelHeight = 13;
+
+}  // namespace
+
 HoneycombField::HoneycombField(int field, QWidget* parent) : QGroupBox(parent), field_(field) {
   setObjectName(QStringLiteral("GroupBox_%1").arg(field));
   setFixedSize(865, 353);
@@ -28,6 +36,10 @@ int HoneycombField::IndexOf(const CellPicture* picture) const {
 }
 
 int HoneycombField::CellAtPoint(QPoint p) const {
+  // the fill labels lie over all pictures; a label's mouse actions are its cell's
+  if (fillLabels_)
+    for (int i = Count() - 1; i >= 0; --i)
+      if (FillLabelRect(i).contains(p)) return i;
   // later pictures lie over earlier ones, so look from the last one back
   for (int i = Count() - 1; i >= 0; --i) {
     const QRect rect = CellRect(i);
@@ -52,11 +64,63 @@ void HoneycombField::SetPicture(int i, const QImage& picture) {
 
 void HoneycombField::UpdateCell(int i) { update(CellRect(i)); }
 
+void HoneycombField::SetCellHint(int i, const QString& marker, bool show) {
+  CellPicture& cell = CellAt(i);
+  cell.hint = marker;
+  cell.showHint = show;
+  if (i == hovered_) UpdateToolTip();
+}
+
+void HoneycombField::UpdateToolTip() {
+  const QString tip = hovered_ >= 0 && CellAt(hovered_).showHint ? CellAt(hovered_).hint : QString();
+  if (toolTip() != tip) setToolTip(tip);
+}
+
+QRect HoneycombField::FillLabelRect(int i) const {
+  const CellPicture& cell = CellAt(i);
+  return {cell.pos + QPoint(0, kLabelTop), QSize(honeycomb::kCellWidth, kLabelHeight)};
+}
+
+void HoneycombField::SetFillLabelsShown(bool shown) {
+  if (fillLabels_ == shown) return;
+  fillLabels_ = shown;
+  if (!shown)
+    for (CellPicture& cell : cells_) cell.fillText.clear();
+  update();
+}
+
+void HoneycombField::SetFillText(int i, const QString& text) {
+  CellPicture& cell = CellAt(i);
+  if (cell.fillText == text) return;
+  cell.fillText = text;
+  if (fillLabels_) update(FillLabelRect(i));
+}
+
+void HoneycombField::PaintFillLabels(QPainter& painter, const QRect& dirty) const {
+  if (!fillLabels_) return;
+  painter.save();
+  QFont bold = font();
+  bold.setBold(true);
+  // small enough that the longest word ("Ученые") stays inside the cell
+  bold.setPixelSize(11);
+  painter.setFont(bold);
+  painter.setPen(Qt::white);
+  for (int i = 0; i < Count(); ++i) {
+    const CellPicture& cell = CellAt(i);
+    if (cell.fillText.isEmpty()) continue;
+    const QRect rect = FillLabelRect(i);
+    if (!dirty.isNull() && !rect.intersects(dirty)) continue;
+    painter.drawText(rect, Qt::AlignCenter, cell.fillText);
+  }
+  painter.restore();
+}
+
 void HoneycombField::paintEvent(QPaintEvent* event) {
   QGroupBox::paintEvent(event);
   QPainter painter(this);
   const qreal ratio = devicePixelRatioF();
   PaintCellPictures(painter, cells_, ratio, event->rect());
+  PaintFillLabels(painter, event->rect());
   if (ratioChangeSent_) return;
   const bool stale = std::any_of(cells_.begin(), cells_.end(), [ratio](const CellPicture& cell) {
     return !cell.picture.isNull() && !qFuzzyCompare(cell.picture.devicePixelRatio(), ratio);
@@ -98,9 +162,16 @@ void HoneycombField::mouseMoveEvent(QMouseEvent* event) {
   const int i = CellAtPoint(event->position().toPoint());
   if (i != hovered_) {
     hovered_ = i;
+    UpdateToolTip();
     if (i >= 0) emit cellHovered(i);
   }
   QGroupBox::mouseMoveEvent(event);
+}
+
+void HoneycombField::leaveEvent(QEvent* event) {
+  hovered_ = -1;
+  UpdateToolTip();
+  QGroupBox::leaveEvent(event);
 }
 
 }  // namespace hexoria

@@ -8,6 +8,8 @@
 
 #include "artwork/honeycomb_painter.h"
 
+class QPainter;
+
 namespace hexoria {
 
 // The group box of one field page with all its cell pictures. The pictures are painted by this one
@@ -38,6 +40,19 @@ class HoneycombField : public QGroupBox {
   // Repaints cell i after its picture was changed in place.
   void UpdateCell(int i);
 
+  // Gives cell i its hint marker and says whether it shows hints.
+  void SetCellHint(int i, const QString& marker, bool show);
+  // The fill labels: shown over every cell while the fill display is on, each with its own text.
+  void SetFillLabelsShown(bool shown);
+  bool FillLabelsShown() const { return fillLabels_; }
+  void SetFillText(int i, const QString& text);
+  // Where the fill label of cell i lies: the width of the picture, 13 pixels high, 6 below its top.
+  QRect FillLabelRect(int i) const;
+  // Paints the fill labels of this field (those meeting `dirty`; all when it is null) in bold
+  // white, centred on their cells, in group box coordinates. Used by the field itself and by
+  // anything that draws a field into a picture.
+  void PaintFillLabels(QPainter& painter, const QRect& dirty = QRect()) const;
+
   // Where the cell with 1-based number `number` of field `field` lies in its group box.
   static QPoint CellPosition(int field, int number) { return honeycomb::CellPosition(field, number); }
   static int CellCount(int field) { return honeycomb::CellCount(field); }
@@ -55,12 +70,17 @@ class HoneycombField : public QGroupBox {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
   QRect CellRect(int i) const { return CellPictureRect(CellAt(i)); }
+  // The hovered cell's hint becomes this widget's tool tip, so the application's hint window finds
+  // the marker of the cell under the pointer.
+  void UpdateToolTip();
 
   int field_;
   int hovered_ = -1;
+  bool fillLabels_ = false;
   bool ratioChangeSent_ = false;
   std::vector<CellPicture> cells_;
 };

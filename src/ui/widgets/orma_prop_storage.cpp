@@ -17,8 +17,10 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "persistence/ini_file.h"
+#include "persistence/window_placement.h"
 #include "text/number_format.h"
 #include "widgets/settings_folder.h"
 
@@ -207,14 +209,14 @@ std::optional<std::pair<QString, QString>> SplitLine(const QString& line) {
 bool IsMaximized(const QWidget* w) { return w->windowState() & Qt::WindowMaximized; }
 bool IsMinimized(const QWidget* w) { return w->windowState() & Qt::WindowMinimized; }
 
-// Whether any part of `frame` lies on a screen; a position saved on a screen that is gone is not
-// restored, so that the window cannot open out of reach.
-bool OnSomeScreen(const QRect& frame) {
-  const auto screens = QGuiApplication::screens();
-  if (screens.isEmpty()) return true;
-  for (const QScreen* screen : screens)
-    if (screen->availableGeometry().intersects(frame)) return true;
-  return false;
+// The available areas of the screens, for placing a window within reach.
+std::vector<PixelRect> ScreenRects() {
+  std::vector<PixelRect> rects;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QRect r = screen->availableGeometry();
+    rects.push_back({r.x(), r.y(), r.width(), r.height()});
+  }
+  return rects;
 }
 
 }  // namespace
@@ -274,13 +276,24 @@ void TOrmaPropStorage::Restore() {
     QSize size = owner_->size();
     if (width && *width > 0) size.setWidth(*width);
     if (height && *height > 0) size.setHeight(*height);
-    owner_->resize(size);
+    // No larger than the largest screen, before Qt adds anything to it.
+    const PixelRect limited = PlaceWindow({0, 0, size.width(), size.height()}, ScreenRects());
+    owner_->resize(static_cast<int>(limited.width), static_cast<int>(limited.height));
   }
   if (options_ & ormaPosition) {
     std::optional<int> left = RestoreNumber(QStringLiteral("_Left"), owner_->x());
     std::optional<int> top = RestoreNumber(QStringLiteral("_Top"), owner_->y());
-    QPoint position(left.value_or(owner_->x()), top.value_or(owner_->y()));
-    if (OnSomeScreen(QRect(position, owner_->frameGeometry().size()))) owner_->move(position);
+    // A stored position from which the window cannot be reached (a screen that is gone, numbers
+    // that no screen has) is not restored; the window opens where it would by design, which is
+    // itself brought within reach. Everything is summed in 64 bits: stored numbers may be extreme.
+    const QSize frame = owner_->frameGeometry().size();
+    const std::vector<PixelRect> screens = ScreenRects();
+    const PixelRect stored{left.value_or(owner_->x()), top.value_or(owner_->y()), frame.width(), frame.height()};
+    PixelRect placed = PlaceWindow(stored, screens);
+    if (placed.left != stored.left || placed.top != stored.top) {
+      placed = PlaceWindow({owner_->x(), owner_->y(), frame.width(), frame.height()}, screens);
+    }
+    owner_->move(static_cast<int>(placed.left), static_cast<int>(placed.top));
   }
   if (options_ & ormaState) {
     const QString key = owner_->objectName() + QStringLiteral("_State");
