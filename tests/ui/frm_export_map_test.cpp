@@ -18,6 +18,7 @@
 #include "artwork/map_picture.h"
 #include "main/frm_export_map.h"
 #include "main/frm_main.h"
+#include "main/honeycomb_field.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
 #include "window_test_support.h"
@@ -146,6 +147,27 @@ class TfrmExportMapTest : public QObject {
     }
     // a picture is no change of the document
     QCOMPARE(w_->Modified(), modifiedBefore);
+  }
+
+  // With the fill display on, the labels of the pages appear on the picture over their cells.
+  void fillLabelsAppearWhenShown() {
+    messages_->fileNames.push_back(Path(QStringLiteral("plain.png")));
+    QVERIFY(Export({}));
+    Act(*w_, "cmdFillLabel1")->trigger();
+    QVERIFY(w_->Field(1)->FillLabelsShown());
+    messages_->fileNames.push_back(Path(QStringLiteral("labels.png")));
+    QVERIFY(Export({}));
+    const QImage plain(Path(QStringLiteral("plain.png"))), labelled(Path(QStringLiteral("labels.png")));
+    QCOMPARE(labelled.size(), plain.size());
+    // the caderium cell 1_1 carries a label, drawn in white over its flat colour
+    const QRect label(MapCellPosition(0, 0) + QPoint(0, 6), QSize(51, 13));
+    int white = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+      for (int x = label.left(); x <= label.right(); ++x) {
+        if ((plain.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu) continue;
+        if ((labelled.pixel(x, y) & 0xFFFFFFu) == 0xFFFFFFu) ++white;
+      }
+    QVERIFY2(white > 5, qPrintable(QStringLiteral("%1 white label pixels").arg(white)));
   }
 
   void cancelledDialogAsksForNoFile() {
