@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  tinyproxy
   desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file
 )
 missing=()
