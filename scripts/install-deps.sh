@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   tinyproxy
+  desktop-file-utils appstream shared-mime-info libglib2.0-bin dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

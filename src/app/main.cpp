@@ -1,10 +1,12 @@
 // The planner program: one window that lives until the user closes it.
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
 #include <QTranslator>
 
+#include "artwork/app_icon.h"
 #include "main/cool_hint_window.h"
 #include "main/frm_main.h"
 #include "main/test_hook.h"
@@ -15,10 +17,17 @@ int main(int argc, char* argv[]) {
   // no display name: desktops append it to every window title, and the main window's title already
   // names the program
   QApplication::setApplicationVersion(QString::fromLatin1(hexoria::TfrmMain::kProgramVersion));
+  // the desktop entry of an installed program, so that the desktop shows its icon for the window
+  QGuiApplication::setDesktopFileName(QStringLiteral("orma-hexoria"));
+  QApplication::setWindowIcon(hexoria::AppIcon());
 
   // the standard dialogs and buttons speak Russian whatever the system's language
   QTranslator qtTranslator;
-  if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  // (Qt's own folder first, then the copy an installed program carries in its data folder)
+  const QString installedTranslations =
+      QDir(QApplication::applicationDirPath()).filePath(QStringLiteral("../share/orma-hexoria/translations"));
+  if (qtTranslator.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      qtTranslator.load(QStringLiteral("qtbase_ru"), installedTranslations))
     QApplication::installTranslator(&qtTranslator);
 
   // every hint of the program goes through its own hint window, which knows the cells' markers

@@ -151,7 +151,7 @@ class TfrmMainTest : public QObject {
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSotaName"))->text(), QStringLiteral("Главная сота"));
     // every command of the menus has its window now
     for (const char* name : {"cmdProp", "cmdImport", "cmdNauka", "cmdViewWarTower", "cmdAbout", "cmdUpdate"})
-      QVERIFY2(!Act(*w, name)->isEnabled(), name);
+      QVERIFY2(Act(*w, name)->isEnabled(), name);
     QVERIFY(w->findChild<QLabel*>(QStringLiteral("StatusPanel5"))->text().contains(QStringLiteral(" v")));
   }
 

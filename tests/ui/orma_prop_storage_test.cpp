@@ -352,6 +352,12 @@ class TOrmaPropStorageTest : public QObject {
     QCOMPARE(ChooseSettingsFolder(exe.path(), user.path()), exe.path());
     QCOMPARE(ChooseSettingsFolder(exe.filePath(QStringLiteral("missing")), user.path()), user.path());
     QCOMPARE(QDir(exe.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
+    // an installed program's "bin" folder holds no settings even when writable; a portable "bin" does
+    QVERIFY(QDir(exe.path()).mkpath(QStringLiteral("usr/bin")));
+    QCOMPARE(ChooseSettingsFolder(exe.filePath(QStringLiteral("usr/bin")), user.path()),
+             exe.filePath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir(exe.path()).mkpath(QStringLiteral("usr/share/orma-hexoria")));
+    QCOMPARE(ChooseSettingsFolder(exe.filePath(QStringLiteral("usr/bin")), user.path()), user.path());
     SetSettingsFolder(exe.filePath(QStringLiteral("sub")));
     QCOMPARE(SettingsFilePath(QStringLiteral("options.ini")), exe.filePath(QStringLiteral("sub/options.ini")));
     QVERIFY(QDir(exe.filePath(QStringLiteral("sub"))).exists());

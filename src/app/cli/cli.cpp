@@ -8,6 +8,9 @@
 #include "cli/hint_commands.h"
 #include "cli/report_commands.h"
 #include "cli/tower_commands.h"
+#ifdef HEXORIA_MAP_EXPORT
+#include "cli/export_commands.h"
+#endif
 
 namespace hexoria::cli {
 
@@ -33,6 +36,10 @@ const char* const kUsage =
     "  towers ФАЙЛ [--settlement K]\n"
     "                        башня артефактов и военные артефакты поселения K (0 .. 9)\n"
     "  archive ФАЙЛ          архив артефактов документа\n"
+#ifdef HEXORIA_MAP_EXPORT
+    "  map ФАЙЛ КАРТИНКА.png [--settlement K] [--view purpose|geography] [--scale 1|2] [--page all|1|2|3]\n"
+    "                        карта поселения K (0 .. 9, без K - текущего) в картинку PNG\n"
+#endif
     "Таблицы игры:\n"
     "  catalog               каталог артефактов: локальные, башенные, военные\n"
     "  units                 армейские юниты и грузоподъемность транспортов\n"
@@ -63,7 +70,11 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {
+#ifdef HEXORIA_MAP_EXPORT
+           &RunExportCommand,
+#endif
+           &RunFileCommand, &RunReportCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

@@ -3,10 +3,12 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 
 namespace hexoria {
 
@@ -19,59 +21,110 @@ constexpr int kPointHeight = 7;
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
 
-bool OnOutline(int x, int y, int height) {
-  if (!InsideCellHexagon(x, y, height)) return false;
-  return !InsideCellHexagon(x - 1, y, height) || !InsideCellHexagon(x + 1, y, height) ||
-         !InsideCellHexagon(x, y - 1, height) || !InsideCellHexagon(x, y + 1, height);
-}
+// A picture of one template drawn at `scale` device pixels per picture pixel: every shape is laid
+// out in the picture's own (device-independent) pixels and filled pixel by pixel at the device
+// resolution, so a 2× picture has edges as fine as the screen, not doubled pixels. At scale 1 the
+// device pixels are the picture pixels.
+struct Canvas {
+  qreal scale;
+  int height;        // in picture pixels
+  int deviceWidth;   // in device pixels
+  int deviceHeight;  // in device pixels
+  int stroke;        // a one-pixel line, in device pixels
+
+  Canvas(int pictureHeight, qreal s)
+      : scale(s),
+        height(pictureHeight),
+        deviceWidth(static_cast<int>(std::lround(Width * s))),
+        deviceHeight(static_cast<int>(std::lround(pictureHeight * s))),
+        stroke(std::max(1, static_cast<int>(std::lround(s)))) {}
+
+  // The picture pixel a device pixel lies in.
+  int PictureX(int xd) const { return static_cast<int>(std::floor(xd / scale)); }
+  int PictureY(int yd) const { return static_cast<int>(std::floor(yd / scale)); }
+
+  // Whether the centre of device pixel (xd, yd) lies on or inside the hexagon.
+  bool Inside(int xd, int yd) const {
+    if (xd < 0 || yd < 0 || xd >= deviceWidth || yd >= deviceHeight) return false;
+    // the device pixel's centre in picture pixel coordinates (pixel centres at whole numbers)
+    const double x = (xd + 0.5) / scale - 0.5;
+    const double y = (yd + 0.5) / scale - 0.5;
+    // distance from the nearer of the pointed ends
+    const double fromEnd = std::min(y, height - 1 - y);
+    if (fromEnd >= kPointHeight) return true;
+    const double halfWidth = (Width - 1) / 2.0 * (fromEnd + 0.5) / kPointHeight;
+    return std::abs(x - (Width - 1) / 2.0) <= halfWidth + 0.5;
+  }
+
+  bool OnOutline(int xd, int yd) const {
+    if (!Inside(xd, yd)) return false;
+    return !Inside(xd - stroke, yd) || !Inside(xd + stroke, yd) || !Inside(xd, yd - stroke) || !Inside(xd, yd + stroke);
+  }
+
+  QImage Blank() const {
+    QImage image(deviceWidth, deviceHeight, QImage::Format_RGB32);
+    return image;
+  }
+};
 
 // A fresh picture: transparent corners of the given colour, the hexagon filled with `fill`.
-QImage BlankHexagon(int height, QRgb corner, QRgb fill) {
-  QImage image(Width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < Width; ++x) image.setPixel(x, y, InsideCellHexagon(x, y, height) ? fill : corner);
+QImage BlankHexagon(const Canvas& c, QRgb corner, QRgb fill) {
+  QImage image = c.Blank();
+  for (int y = 0; y < c.deviceHeight; ++y)
+    for (int x = 0; x < c.deviceWidth; ++x) image.setPixel(x, y, c.Inside(x, y) ? fill : corner);
   return image;
 }
 
 // Draws the black outline, then makes the corners transparent while keeping their colour values.
-QImage Finish(const QImage& drawn, QRgb corner) {
+QImage Finish(const Canvas& c, const QImage& drawn, QRgb corner) {
   QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
-  const int height = image.height();
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < Width; ++x) {
-      if (!InsideCellHexagon(x, y, height))
+  for (int y = 0; y < c.deviceHeight; ++y) {
+    for (int x = 0; x < c.deviceWidth; ++x) {
+      if (!c.Inside(x, y))
         image.setPixel(x, y, corner & 0x00FFFFFF);
-      else if (OnOutline(x, y, height))
+      else if (c.OnOutline(x, y))
         image.setPixel(x, y, qRgb(0, 0, 0));
     }
   }
+  image.setDevicePixelRatio(c.scale);
   return image;
 }
 
-void PixelLine(QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
-  const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-  const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+// A line one picture pixel wide from the pixel (x0, y0) to the pixel (x1, y1), drawn only inside
+// the hexagon: a Bresenham line through the device pixels, as thick as one picture pixel.
+void PixelLine(const Canvas& c, QImage& image, int x0, int y0, int x1, int y1, QRgb colour) {
+  // each end goes to the outer device pixel of its picture pixel, so the line spans the whole way
+  auto toDevice = [&](int v, bool low) {
+    return low ? static_cast<int>(std::floor(v * c.scale)) : static_cast<int>(std::ceil((v + 1) * c.scale)) - c.stroke;
+  };
+  int dx0 = toDevice(x0, x0 <= x1), dx1 = toDevice(x1, x1 < x0);
+  int dy0 = toDevice(y0, y0 <= y1), dy1 = toDevice(y1, y1 < y0);
+  const int dx = std::abs(dx1 - dx0), sx = dx0 < dx1 ? 1 : -1;
+  const int dy = -std::abs(dy1 - dy0), sy = dy0 < dy1 ? 1 : -1;
   int err = dx + dy;
   for (;;) {
-    if (InsideCellHexagon(x0, y0, image.height())) image.setPixel(x0, y0, colour);
-    if (x0 == x1 && y0 == y1) break;
+    for (int oy = 0; oy < c.stroke; ++oy)
+      for (int ox = 0; ox < c.stroke; ++ox)
+        if (c.Inside(dx0 + ox, dy0 + oy)) image.setPixel(dx0 + ox, dy0 + oy, colour);
+    if (dx0 == dx1 && dy0 == dy1) break;
     const int e2 = 2 * err;
     if (e2 >= dy) {
       err += dy;
-      x0 += sx;
+      dx0 += sx;
     }
     if (e2 <= dx) {
       err += dx;
-      y0 += sy;
+      dy0 += sy;
     }
   }
 }
 
 // A painter for the figures: no smoothing, so every pixel has exactly the figure's colour and
-// highlighting can tell figure from background.
-void SetUpPainter(QPainter& p, QRgb colour) {
+// highlighting can tell figure from background. The figures are given in picture pixels.
+void SetUpPainter(QPainter& p, const Canvas& c, QRgb colour) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.scale(c.scale, c.scale);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor::fromRgb(colour));
 }
@@ -98,53 +151,54 @@ void DrawArchaeologists(QPainter& p) {  // a spade
   p.drawPolygon(blade);
 }
 
-void DrawMilitary(QImage& image, QRgb c) {  // two crossed swords
+void DrawMilitary(const Canvas& c, QImage& image, QRgb colour) {  // two crossed swords
   for (int w = 0; w < 2; ++w) {
-    PixelLine(image, 16 + w, 5, 33 + w, 20, c);
-    PixelLine(image, 34 + w, 5, 17 + w, 20, c);
+    PixelLine(c, image, 16 + w, 5, 33 + w, 20, colour);
+    PixelLine(c, image, 34 + w, 5, 17 + w, 20, colour);
   }
   // cross guards and pommels
-  PixelLine(image, 17, 15, 23, 15, c);
-  PixelLine(image, 27, 15, 33, 15, c);
-  PixelLine(image, 16, 20, 18, 20, c);
-  PixelLine(image, 32, 20, 34, 20, c);
+  PixelLine(c, image, 17, 15, 23, 15, colour);
+  PixelLine(c, image, 27, 15, 33, 15, colour);
+  PixelLine(c, image, 16, 20, 18, 20, colour);
+  PixelLine(c, image, 32, 20, 34, 20, colour);
 }
 
-QImage PurposeTemplate(int id) {
+QImage PurposeTemplate(int id, qreal scale) {
   const int h = cell_template::PurposeHeight;
+  const Canvas c(h, scale);
   const QRgb white = Rgb(255, 255, 255);
   static const std::array<QRgb, 6> flat = {Rgb(235, 200, 134), Rgb(96, 148, 223),  Rgb(186, 185, 155),
                                            Rgb(173, 219, 191), Rgb(176, 183, 106), Rgb(234, 234, 234)};
   if (id >= 1 && id <= 6) {
-    QImage image = BlankHexagon(h, white, flat[id - 1]);
+    QImage image = BlankHexagon(c, white, flat[id - 1]);
     if (id == 6) {
-      PixelLine(image, 0, kPointHeight, Width - 1, h - 1 - kPointHeight, Rgb(0, 0, 0));
-      PixelLine(image, Width - 1, kPointHeight, 0, h - 1 - kPointHeight, Rgb(0, 0, 0));
+      PixelLine(c, image, 0, kPointHeight, Width - 1, h - 1 - kPointHeight, Rgb(0, 0, 0));
+      PixelLine(c, image, Width - 1, kPointHeight, 0, h - 1 - kPointHeight, Rgb(0, 0, 0));
     }
-    return Finish(image, white);
+    return Finish(c, image, white);
   }
   const QRgb corner = id == 11 ? Rgb(255, 0, 0) : white;
-  QImage image = BlankHexagon(h, corner, cell_template::DarkBackground);
+  QImage image = BlankHexagon(c, corner, cell_template::DarkBackground);
   QPainter p(&image);
   switch (id) {
     case 7:
-      SetUpPainter(p, Rgb(100, 255, 100));
+      SetUpPainter(p, c, Rgb(100, 255, 100));
       DrawBuilders(p);
       break;
     case 8:
-      SetUpPainter(p, Rgb(100, 150, 255));
+      SetUpPainter(p, c, Rgb(100, 150, 255));
       DrawScientists(p);
       break;
     case 9:
-      SetUpPainter(p, Rgb(255, 255, 100));
+      SetUpPainter(p, c, Rgb(255, 255, 100));
       DrawArchaeologists(p);
       break;
     case 10:
       p.end();
-      DrawMilitary(image, Rgb(255, 100, 100));
+      DrawMilitary(c, image, Rgb(255, 100, 100));
       break;
     case 11: {
-      SetUpPainter(p, white);
+      SetUpPainter(p, c, white);
       QFont font(QStringLiteral("DejaVu Sans"));
       font.setPixelSize(10);
       font.setBold(true);
@@ -158,7 +212,7 @@ QImage PurposeTemplate(int id) {
       break;
   }
   if (p.isActive()) p.end();
-  return Finish(image, corner);
+  return Finish(c, image, corner);
 }
 
 // A deterministic pseudo-random sequence, so the textures are the same on every run.
@@ -174,8 +228,9 @@ int Clamp(int v) { return v < 1 ? 1 : (v > 254 ? 254 : v); }
 
 QRgb Shade(int r, int g, int b, int delta) { return Rgb(Clamp(r + delta), Clamp(g + delta), Clamp(b + delta)); }
 
-QImage GeographyTemplate(int id) {
+QImage GeographyTemplate(int id, qreal scale) {
   const int h = cell_template::GeographyHeight;
+  const Canvas c(h, scale);
   const QRgb white = Rgb(255, 255, 255);
   struct Base {
     int r, g, b;
@@ -183,14 +238,16 @@ QImage GeographyTemplate(int id) {
   static const std::array<Base, 5> bases = {Base{78, 106, 153}, Base{119, 105, 102}, Base{164, 156, 145},
                                             Base{175, 139, 87}, Base{87, 114, 43}};
   const Base base = bases[id - cell_template::FirstGeography];
-  QImage image(Width, h, QImage::Format_RGB32);
+  QImage image = c.Blank();
   Noise noise{static_cast<uint32_t>(id) * 2654435761u};
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < Width; ++x) {
-      if (!InsideCellHexagon(x, y, h)) {
-        image.setPixel(x, y, white);
+  for (int yd = 0; yd < c.deviceHeight; ++yd) {
+    for (int xd = 0; xd < c.deviceWidth; ++xd) {
+      if (!c.Inside(xd, yd)) {
+        image.setPixel(xd, yd, white);
         continue;
       }
+      // the pattern is laid out in picture pixels, the grain in device pixels
+      const int x = c.PictureX(xd), y = c.PictureY(yd);
       int delta = 0;
       switch (id) {
         case 111:  // water: light wave crests over rippling blue
@@ -211,10 +268,10 @@ QImage GeographyTemplate(int id) {
           delta = noise.Next(6) + (((x * 7 + y / 3) % 5 == 0) ? 22 : 0) + ((x % 4 == 2) ? -10 : 0);
           break;
       }
-      image.setPixel(x, y, Shade(base.r, base.g, base.b, delta));
+      image.setPixel(xd, yd, Shade(base.r, base.g, base.b, delta));
     }
   }
-  return Finish(image, white);
+  return Finish(c, image, white);
 }
 
 }  // namespace
@@ -228,18 +285,24 @@ bool InsideCellHexagon(int x, int y, int height) {
   return std::abs(x - (Width - 1) / 2.0) <= halfWidth + 0.5;
 }
 
-const QImage& CellTemplate(int id) {
-  static const std::array<QImage, 16> templates = [] {
-    std::array<QImage, 16> all;
-    for (int i = 1; i <= 11; ++i) all[i - 1] = PurposeTemplate(i);
-    for (int i = 0; i < 5; ++i) all[11 + i] = GeographyTemplate(cell_template::FirstGeography + i);
-    return all;
-  }();
+const QImage& CellTemplate(int id, qreal scale) {
   static const QImage none;
-  if (id >= 1 && id <= 11) return templates[id - 1];
-  if (id >= cell_template::FirstGeography && id <= cell_template::LastGeography)
-    return templates[11 + id - cell_template::FirstGeography];
-  return none;
+  const bool purpose = id >= 1 && id <= 11;
+  const bool geography = id >= cell_template::FirstGeography && id <= cell_template::LastGeography;
+  if (!purpose && !geography) return none;
+  if (!(scale >= 1.0 && scale <= 8.0)) scale = 1.0;
+  // one set of sixteen pictures per scale in use (a window on one screen needs one or two)
+  static std::map<int, std::array<QImage, 16>> byScale;
+  const int key = static_cast<int>(std::lround(scale * 100));
+  auto it = byScale.find(key);
+  if (it == byScale.end()) {
+    const qreal exact = key / 100.0;
+    std::array<QImage, 16> all;
+    for (int i = 1; i <= 11; ++i) all[i - 1] = PurposeTemplate(i, exact);
+    for (int i = 0; i < 5; ++i) all[11 + i] = GeographyTemplate(cell_template::FirstGeography + i, exact);
+    it = byScale.emplace(key, std::move(all)).first;
+  }
+  return it->second[purpose ? id - 1 : 11 + id - cell_template::FirstGeography];
 }
 
 int CellTemplateId(int typeR, int typeZ, bool byGeography) {

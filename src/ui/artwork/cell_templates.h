@@ -20,8 +20,10 @@ constexpr QRgb DarkBackgroundLit = 0xFF565D4D;  // (86, 93, 77)
 }  // namespace cell_template
 
 // The template picture `id` (1 .. 11, 111 .. 115) in Format_ARGB32; a null image for other ids.
-// Drawn once and shared; copy it before changing pixels.
-const QImage& CellTemplate(int id);
+// Drawn once per scale and shared; copy it before changing pixels. At a `scale` above 1 (a screen's
+// device pixel ratio, a 2× map picture) the picture has scale × as many pixels each way and that
+// device pixel ratio: the same cell drawn at the finer resolution, never an enlarged 1× picture.
+const QImage& CellTemplate(int id, qreal scale = 1.0);
 
 // The template a cell shows: by geography 111 .. 115 (any unknown code draws as grass), by purpose
 // 1 .. 5 and 7 .. 11 (6, 0 and any unknown code draw as "not set").

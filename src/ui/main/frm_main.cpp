@@ -83,6 +83,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   ConnectServiceCommands();
   ConnectTowerCommands();
   ConnectPropertiesCommands();
+  ConnectExportCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);
@@ -343,7 +344,9 @@ CellPicture* TfrmMain::FindCellImage(HoneycombField* groupBox, const QString& ke
 
 void TfrmMain::DrawCellPicture(HoneycombField* groupBox, int index, int typeR, int typeZ) {
   if (groupBox == nullptr || index < 0 || index >= groupBox->Count()) return;
-  groupBox->SetPicture(index, CellTemplate(CellTemplateId(typeR, typeZ, viewByGeography_)));
+  // drawn at the screen's pixel ratio, so that the cells are as sharp as the text around them
+  groupBox->SetPicture(index,
+                       CellTemplate(CellTemplateId(typeR, typeZ, viewByGeography_), groupBox->devicePixelRatioF()));
 }
 
 void TfrmMain::HighlightCell(HoneycombField* groupBox, int index, int typeR, bool on) {

@@ -148,6 +148,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void AutoSetShown();
   void AutoSetClosed();
   void ConnectServiceCommands();
+  void ConnectExportCommands();
   QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
   QAction* Act(const char* name) const;
   void ConnectHistoryCommands();

@@ -4,64 +4,23 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cstdlib>
-
-#include "document/sota_collection.h"
+#include <algorithm>
 
 namespace hexoria {
 
 namespace {
 
-constexpr int kCellWidth = 51;
-constexpr int kCellHeight = 26;
+// The fill label of a cell: as wide as its picture, 13 pixels high, 6 below its top.
 constexpr int kLabelTop = 6;
 constexpr int kLabelHeight = 13;
 
-// First cell index of each field within a settlement.
-int FirstCellIndex(int field) { return field == 1 ? 0 : field == 2 ? kHomeCells : kHomeCells + kNeutralCells; }
-
 }  // namespace
-
-int HoneycombField::CellCount(int field) { return field == 3 ? kCentralCells : kHomeCells; }
-
-QPoint HoneycombField::CellPosition(int field, int number) {
-  int n = number - 1;
-  if (field == 3) {
-    // seven rows of 1 .. 7 cells widening downwards, centred on the page
-    for (int r = 0; r < 7; ++r) {
-      if (n < r + 1) return {392 - 25 * r + 50 * n, 94 + 19 * r};
-      n -= r + 1;
-    }
-    return {};
-  }
-  // 17 rows of 9 .. 17 .. 9 cells; each row starts half a cell further in than its wider neighbour,
-  // and rows overlap by seven pixels so that the hexagons interlock
-  for (int r = 0; r < 17; ++r) {
-    const int inset = std::abs(8 - r);
-    const int count = 17 - inset;
-    if (n < count) return {6 + 25 * inset + 50 * n, 12 + 19 * r};
-    n -= count;
-  }
-  return {};
-}
 
 HoneycombField::HoneycombField(int field, QWidget* parent) : QGroupBox(parent), field_(field) {
   setObjectName(QStringLiteral("GroupBox_%1").arg(field));
   setFixedSize(865, 353);
   setMouseTracking(true);
-  const int count = CellCount(field);
-  cells_.reserve(static_cast<size_t>(count));
-  // the neutral and central pictures were named with a capital letter; names are matched without
-  // regard to case anyway
-  const QString prefix = field == 1 ? QStringLiteral("img") : QStringLiteral("Img");
-  for (int number = 1; number <= count; ++number) {
-    CellPicture cell;
-    cell.key = QStringLiteral("%1_%2").arg(field).arg(number);
-    cell.name = prefix + cell.key;
-    cell.cellIndex = FirstCellIndex(field) + number - 1;
-    cell.pos = CellPosition(field, number);
-    cells_.push_back(std::move(cell));
-  }
+  cells_ = honeycomb::FieldCells(field);
   fillStatic_.resize(cells_.size());
 }
 
@@ -78,12 +37,6 @@ int HoneycombField::IndexOf(const CellPicture* picture) const {
   return offset >= 0 && offset < static_cast<std::ptrdiff_t>(cells_.size()) ? static_cast<int>(offset) : -1;
 }
 
-QRect HoneycombField::CellRect(int i) const {
-  const CellPicture& cell = CellAt(i);
-  const QSize size = cell.picture.isNull() ? QSize(kCellWidth, kCellHeight) : cell.picture.size();
-  return {cell.pos, size};
-}
-
 int HoneycombField::CellAtPoint(QPoint p) const {
   // the fill labels lie over all pictures; a label's mouse actions are its cell's
   if (fillLabels_)
@@ -94,9 +47,13 @@ int HoneycombField::CellAtPoint(QPoint p) const {
     const QRect rect = CellRect(i);
     if (!rect.contains(p)) continue;
     const QImage& picture = CellAt(i).picture;
-    const QPoint local = p - rect.topLeft();
     if (picture.isNull()) return i;
-    if (qAlpha(picture.pixel(local)) != 0) return i;
+    // a picture drawn for a high-DPI screen has more pixels than the cell has places
+    const qreal ratio = picture.devicePixelRatio();
+    const QPoint local = p - rect.topLeft();
+    const QPoint pixel(std::min(picture.width() - 1, static_cast<int>(local.x() * ratio)),
+                       std::min(picture.height() - 1, static_cast<int>(local.y() * ratio)));
+    if (qAlpha(picture.pixel(pixel)) != 0) return i;
   }
   return -1;
 }
@@ -123,7 +80,7 @@ void HoneycombField::UpdateToolTip() {
 
 QRect HoneycombField::FillLabelRect(int i) const {
   const CellPicture& cell = CellAt(i);
-  return {cell.pos + QPoint(0, kLabelTop), QSize(kCellWidth, kLabelHeight)};
+  return {cell.pos + QPoint(0, kLabelTop), QSize(honeycomb::kCellWidth, kLabelHeight)};
 }
 
 void HoneycombField::SetFillLabelsShown(bool shown) {
@@ -183,12 +140,22 @@ void HoneycombField::PaintFillLabels(QPainter& painter, const QRect& dirty) cons
 void HoneycombField::paintEvent(QPaintEvent* event) {
   QGroupBox::paintEvent(event);
   QPainter painter(this);
-  const QRect dirty = event->rect();
-  for (int i = 0; i < Count(); ++i) {
-    const QRect rect = CellRect(i);
-    if (rect.intersects(dirty) && !CellAt(i).picture.isNull()) painter.drawImage(rect.topLeft(), CellAt(i).picture);
-  }
-  PaintFillLabels(painter, dirty);
+  const qreal ratio = devicePixelRatioF();
+  PaintCellPictures(painter, cells_, ratio, event->rect());
+  PaintFillLabels(painter, event->rect());
+  if (ratioChangeSent_) return;
+  const bool stale = std::any_of(cells_.begin(), cells_.end(), [ratio](const CellPicture& cell) {
+    return !cell.picture.isNull() && !qFuzzyCompare(cell.picture.devicePixelRatio(), ratio);
+  });
+  if (!stale) return;
+  ratioChangeSent_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        ratioChangeSent_ = false;
+        emit pixelRatioChanged();
+      },
+      Qt::QueuedConnection);
 }
 
 void HoneycombField::mousePressEvent(QMouseEvent* event) {

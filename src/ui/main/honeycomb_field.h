@@ -6,24 +6,13 @@
 #include <QPoint>
 #include <QStaticText>
 #include <QString>
-
-class QPainter;
 #include <vector>
 
-namespace hexoria {
+#include "artwork/honeycomb_painter.h"
 
-// One cell picture of a field page: its name ("img1_15", "Img2_3"), its cell key ("1_15"), its
-// place in the group box and its own copy of a template picture.
-struct CellPicture {
-  QString name;
-  QString key;
-  int cellIndex = 0;  // 0 .. 461 within a settlement
-  QPoint pos;
-  QImage picture;
-  QString hint;           // the hint marker of the cell, "RunHint" + cell index
-  bool showHint = false;  // whether the hint is shown
-  QString fillText;       // the text of the fill label while the fill display is on
-};
+class QPainter;
+
+namespace hexoria {
 
 // The group box of one field page with all its cell pictures. The pictures are painted by this one
 // widget; a click, double click or hover is hit-tested against the hexagon of the picture under the
@@ -45,7 +34,10 @@ class HoneycombField : public QGroupBox {
   // The picture whose hexagon holds point `p` (group box coordinates), or -1.
   int CellAtPoint(QPoint p) const;
 
-  // Replaces the picture of cell i and repaints it.
+  const std::vector<CellPicture>& Cells() const { return cells_; }
+
+  // Replaces the picture of cell i and repaints it. The picture is drawn at the widget's device
+  // pixel ratio (CellTemplate(id, devicePixelRatioF())) so that it stays crisp on a high-DPI screen.
   void SetPicture(int i, const QImage& picture);
   // Repaints cell i after its picture was changed in place.
   void UpdateCell(int i);
@@ -64,13 +56,16 @@ class HoneycombField : public QGroupBox {
   void PaintFillLabels(QPainter& painter, const QRect& dirty = QRect()) const;
 
   // Where the cell with 1-based number `number` of field `field` lies in its group box.
-  static QPoint CellPosition(int field, int number);
-  static int CellCount(int field);
+  static QPoint CellPosition(int field, int number) { return honeycomb::CellPosition(field, number); }
+  static int CellCount(int field) { return honeycomb::CellCount(field); }
 
  signals:
   void cellClicked(int i);
   void cellDoubleClicked(int i);
   void cellHovered(int i);
+  // The pictures were drawn for another device pixel ratio than the screen the page is on now (the
+  // window moved to another screen): the owner redraws them. Sent once per change, after the paint.
+  void pixelRatioChanged();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -80,7 +75,7 @@ class HoneycombField : public QGroupBox {
   void leaveEvent(QEvent* event) override;
 
  private:
-  QRect CellRect(int i) const;
+  QRect CellRect(int i) const { return CellPictureRect(CellAt(i)); }
   // The hovered cell's hint becomes this widget's tool tip, so the application's hint window finds
   // the marker of the cell under the pointer.
   void UpdateToolTip();
@@ -93,6 +88,7 @@ class HoneycombField : public QGroupBox {
   // the fill texts laid out once, so that painting all labels needs no text layout
   std::vector<QStaticText> fillStatic_;
   QHash<QString, QStaticText> fillLayouts_;  // one layout per distinct text, shared by its labels
+  bool ratioChangeSent_ = false;
   std::vector<CellPicture> cells_;
 };
 

@@ -27,9 +27,18 @@ bool CanCreateFileIn(const QString& folder) {
   return true;
 }
 
+// An installed program lies in a shared "bin" folder with its data in "../share/orma-hexoria"; its
+// settings never belong there, even when run by a user who could write to it.
+bool IsInstalledProgramFolder(const QString& folder) {
+  const QDir dir(folder);
+  return dir.dirName() == QLatin1String("bin") &&
+         QFileInfo(dir.filePath(QStringLiteral("../share/orma-hexoria"))).isDir();
+}
+
 }  // namespace
 
 QString ChooseSettingsFolder(const QString& executableFolder, const QString& userConfigFolder) {
+  if (IsInstalledProgramFolder(executableFolder)) return userConfigFolder;
   return CanCreateFileIn(executableFolder) ? executableFolder : userConfigFolder;
 }
 

@@ -5,7 +5,8 @@
 namespace hexoria {
 
 // The folder of "options.ini", "pos.ini" and "posmenu.ini": the folder of the executable when the
-// program may write there (a portable install keeps its settings beside it), otherwise the per-user
+// program may write there (a portable install keeps its settings beside it) and it is not installed
+// in a system folder, otherwise the per-user
 // configuration folder. Decided once at first use unless a folder was set.
 QString SettingsFolder();
 // Uses `folder` from now on (tests; an empty text returns to the automatic choice).
@@ -13,7 +14,8 @@ void SetSettingsFolder(const QString& folder);
 // Full path of `fileName` in the settings folder; the folder is created when missing.
 QString SettingsFilePath(const QString& fileName);
 
-// The rule itself: `executableFolder` when a file can be created in it, else `userConfigFolder`.
+// The rule itself: `executableFolder` when a file can be created in it and it is not the "bin" folder
+// of an installed program (one with "../share/orma-hexoria"), else `userConfigFolder`.
 QString ChooseSettingsFolder(const QString& executableFolder, const QString& userConfigFolder);
 
 }  // namespace hexoria

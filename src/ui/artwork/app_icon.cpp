@@ -1,0 +1,102 @@
+#include "artwork/app_icon.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
+#include <array>
+#include <cmath>
+
+namespace hexoria {
+
+namespace {
+
+constexpr double kViewBox = 256.0;
+
+struct IconCell {
+  QPolygonF hexagon;  // in view-box units
+  QColor fill;
+};
+
+// Seven pointed-top hexagons: one in the middle and six around it, with a narrow gap between them
+// so that each reads as a cell of its own even at 16 pixels.
+std::array<IconCell, 7> IconCells() {
+  const double sqrt3 = std::sqrt(3.0);
+  // the flower is 3·√3·r wide and 5·r high; leave a small margin
+  const double r = kViewBox * 0.96 / (3.0 * sqrt3);
+  const double inner = r * 0.9;
+  const QPointF centre(kViewBox / 2.0, kViewBox / 2.0);
+  const std::array<QPointF, 7> centres = {
+      centre,
+      centre + QPointF(-sqrt3 * r, 0),
+      centre + QPointF(sqrt3 * r, 0),
+      centre + QPointF(-sqrt3 * r / 2.0, -1.5 * r),
+      centre + QPointF(sqrt3 * r / 2.0, -1.5 * r),
+      centre + QPointF(-sqrt3 * r / 2.0, 1.5 * r),
+      centre + QPointF(sqrt3 * r / 2.0, 1.5 * r),
+  };
+  // caderium in the middle, the other resources, water and grass around it
+  const std::array<QColor, 7> fills = {QColor(239, 203, 132), QColor(90, 166, 255),  QColor(189, 186, 156),
+                                       QColor(78, 106, 153),  QColor(165, 215, 189), QColor(87, 114, 43),
+                                       QColor(181, 182, 115)};
+  std::array<IconCell, 7> cells;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    QPolygonF hexagon;
+    for (int k = 0; k < 6; ++k) {
+      const double angle = (60.0 * k - 90.0) * M_PI / 180.0;
+      hexagon << centres[i] + QPointF(inner * std::cos(angle), inner * std::sin(angle));
+    }
+    cells[i] = {hexagon, fills[i]};
+  }
+  return cells;
+}
+
+const QColor kOutline(40, 36, 30);
+
+double OutlineWidth() { return kViewBox / 40.0; }
+
+}  // namespace
+
+QImage AppIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.scale(size / kViewBox, size / kViewBox);
+  // below 32 pixels a proportional outline would vanish; keep it at least one pixel wide
+  const double width = std::max(OutlineWidth(), kViewBox / size);
+  painter.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const IconCell& cell : IconCells()) {
+    painter.setBrush(cell.fill);
+    painter.drawPolygon(cell.hexagon);
+  }
+  painter.end();
+  return image;
+}
+
+QString AppIconSvg() {
+  QString svg = QStringLiteral(
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+                    "  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
+                    .arg(kOutline.name())
+                    .arg(OutlineWidth(), 0, 'f', 2);
+  for (const IconCell& cell : IconCells()) {
+    QString points;
+    for (const QPointF& p : cell.hexagon) {
+      if (!points.isEmpty()) points += QLatin1Char(' ');
+      points += QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+    }
+    svg += QStringLiteral("    <polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), points);
+  }
+  svg += QStringLiteral("  </g>\n</svg>\n");
+  return svg;
+}
+
+QIcon AppIcon() {
+  QIcon icon;
+  for (int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+  return icon;
+}
+
+}  // namespace hexoria
