@@ -27,6 +27,9 @@ class FullDocumentSettings {
     const hexoria::IniKey& key = hexoria::kIniLastFile;
     const QString ini = hexoria::SettingsFilePath(QString::fromUtf8(key.file.data(), qsizetype(key.file.size())));
     hexoria::WriteIniValue(ini.toStdString(), std::string(key.section), std::string(key.key), document.toStdString());
+    // no donation window in front of the measured window
+    const hexoria::IniKey& donate = hexoria::kIniShowDonate;
+    hexoria::WriteIniValue(ini.toStdString(), std::string(donate.section), std::string(donate.key), "0");
   }
 
  private:

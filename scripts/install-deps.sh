@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev librapidxml-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
+  tinyproxy
 )
 missing=()
 for p in "${packages[@]}"; do

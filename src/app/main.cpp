@@ -7,11 +7,13 @@
 
 #include "main/cool_hint_window.h"
 #include "main/frm_main.h"
+#include "main/test_hook.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orma-hexoria"));
-  QApplication::setApplicationDisplayName(QString::fromUtf8(hexoria::TfrmMain::kProductTitle));
+  // no display name: desktops append it to every window title, and the main window's title already
+  // names the program
   QApplication::setApplicationVersion(QString::fromLatin1(hexoria::TfrmMain::kProgramVersion));
 
   // the standard dialogs and buttons speak Russian whatever the system's language
@@ -29,6 +31,7 @@ int main(int argc, char* argv[]) {
   // file does
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))) window.OpenRecentFile(arguments.at(1));
+  hexoria::InstallTestHook(window);
 
   return QApplication::exec();
 }

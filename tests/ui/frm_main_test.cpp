@@ -129,7 +129,8 @@ class TfrmMainTest : public QObject {
 
   void startsWithNewDocument() {
     auto w = Start();
-    QCOMPARE(w->windowTitle(), QStringLiteral("Orma Гексория v1.18"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Orma Гексория v1.18[*]"));
+    QVERIFY(!w->isWindowModified());
     QVERIFY(w->NewFile());
     QVERIFY(!w->Modified());
     QVERIFY(Act(*w, "cmdSave")->isEnabled());
@@ -149,7 +150,7 @@ class TfrmMainTest : public QObject {
              QString::fromStdString(w->Document().PlayerName));
     QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblSotaName"))->text(), QStringLiteral("Главная сота"));
     // commands whose windows are not part of the program yet are present but disabled
-    for (const char* name : {"cmdProp", "cmdImport", "cmdViewWarTower", "cmdNauka", "cmdAbout", "cmdUpdate"})
+    for (const char* name : {"cmdProp", "cmdImport", "cmdViewWarTower", "cmdNauka"})
       QVERIFY2(!Act(*w, name)->isEnabled(), name);
     QVERIFY(w->findChild<QLabel*>(QStringLiteral("StatusPanel5"))->text().contains(QStringLiteral(" v")));
   }

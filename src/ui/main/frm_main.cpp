@@ -25,6 +25,7 @@
 #include "editing/frm_edit_sota.h"
 #include "main/document_label_panels.h"
 #include "main/honeycomb_field.h"
+#include "main/recovery_keeper.h"
 #include "main/settlement_tabs.h"
 #include "persistence/ini_file.h"
 #include "persistence/settings_table.h"
@@ -59,7 +60,8 @@ int FieldOfKey(const QString& key) {
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(QString::fromUtf8(kProductTitle));
+  // "[*]" shows unsaved changes the way the desktop marks them
+  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral("[*]"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
@@ -76,6 +78,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   CreateCentral();
   CreateStatusBar();
   ConnectNavigationCommands();
+  ConnectHistoryCommands();
+  ConnectRecoveryCommands();
+  ConnectServiceCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);
@@ -88,8 +93,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
   doc_.NewDocument();
   newFile_ = true;
-  modified_ = false;
   fileName_.clear();
+  StartNewHistory();
   ShowFileNamePanel();
   statusPanels_[5]->setText(SystemVersionText(QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                               QSysInfo::productType(), QSysInfo::productVersion()));
@@ -208,6 +213,7 @@ void TfrmMain::FormCreateLoadLastFile() {
   }
   startMessageIsWarning_ = !startMessage_.isEmpty();  // the file opened, with something to tell
   SetLoadedState(last);
+  StartNewHistory();
   if (upgraded) MarkModified();
 }
 
@@ -228,7 +234,8 @@ void TfrmMain::FormShow() {
   ApplyFillDisplay();
   RedrawAll();
   ShowNavigationWindows();
-  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral(" v") + QLatin1String(kProgramVersion));
+  setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral(" v") + QLatin1String(kProgramVersion) +
+                 QStringLiteral("[*]"));
   history_->Load(Std(fileName_), newFile_);
   RebuildHistoryMenu();
   ApplyNeutralPage();
@@ -313,6 +320,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  recovery_->Discard();  // saved, or the user chose not to keep the changes
   if (storage_ != nullptr) storage_->Save();
   SaveToolbarLayout();
   CloseNavigationWindows();
@@ -379,11 +387,6 @@ void TfrmMain::HighlightCell(const QString& key, int typeR, bool on) {
 void TfrmMain::RefreshFillLabel(const QString& key) {
   const int cellIndex = CellIndexOfKey(Std(key));
   if (cellIndex >= 0) RefreshFillLabels(cellIndex);
-}
-
-void TfrmMain::MarkModified(const QString&) {
-  modified_ = true;
-  Act("cmdSave")->setEnabled(true);
 }
 
 void TfrmMain::RedrawAll() {

@@ -12,6 +12,7 @@
 #include "persistence/recent_files.h"
 
 class QAction;
+class QMimeData;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -21,7 +22,9 @@ class QWindow;
 
 namespace hexoria {
 
+class DocumentHistory;
 class DocumentLabelPanels;
+class RecoveryKeeper;
 class HoneycombField;
 class TfrmAutoSet;
 class TfrmQuickView;
@@ -67,6 +70,14 @@ class TfrmMain : public QMainWindow, public MainServices {
   int SelectedImage(int field) const { return selected_.at(static_cast<size_t>(field - 1)); }
 
   void RedrawAll();
+  // Redraws after an undo or redo: the settlement of the change, field page `page`, every picture.
+  void AfterHistoryStep(int page);
+  DocumentHistory& Changes() { return *changes_; }
+  RecoveryKeeper& Recovery() { return *recovery_; }
+  // Copies of the document left by a crash, offered one after the other until one is restored.
+  void OfferRecovery();
+  // The path of the one document file `data` carries, or empty when it carries anything else.
+  static QString DroppedDocument(const QMimeData* data);
   void RebuildTabs();
   void ShowDocumentLabels();
 
@@ -117,6 +128,8 @@ class TfrmMain : public QMainWindow, public MainServices {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -132,8 +145,11 @@ class TfrmMain : public QMainWindow, public MainServices {
   void LegendFollowView();
   void AutoSetShown();
   void AutoSetClosed();
+  void ConnectServiceCommands();
   QAction* Command(const char* name, const QString& caption, bool enabled = true, bool checkable = false);
   QAction* Act(const char* name) const;
+  void ConnectHistoryCommands();
+  void ConnectRecoveryCommands();
 
   void FormCreateLoadLastFile();
   void FormShow();
@@ -151,6 +167,12 @@ class TfrmMain : public QMainWindow, public MainServices {
   bool TryLoadFile(const QString& path, bool& upgraded, QString& message);
   // Writes the document to `path`; on failure shows why and returns false.
   bool WriteFile(const QString& path);
+  // Keeps the file at `path` as its backup when the user wants one; throws when that fails.
+  void KeepBackupBeforeSave(const QString& path);
+  // "Открыть" once the file is chosen: loads it (the previous document stays on failure).
+  void OpenChosenFile(const QString& path);
+  // Loads a recovery copy as the modified document of `fileName` (untitled when empty).
+  bool RestoreRecoveryCopy(const QString& documentPath, const QString& fileName);
   QString AskSaveFileName();
   QString DialogFolder() const;
   void SetLoadedState(const QString& path);
@@ -158,11 +180,20 @@ class TfrmMain : public QMainWindow, public MainServices {
   void AfterLoad(bool upgraded);
   void RebuildHistoryMenu();
   void ApplyFillDisplay();
+  // The modified state follows the undo history: a new history for a new or opened document, the
+  // clean point at a save.
+  void StartNewHistory();
+  void MarkSaved();
+  void UpdateModifiedState();
   void ApplyNeutralPage();
   QString IniPath(const char* fileName) const;
 
   TSotaCollection doc_;
   bool modified_ = false;
+  DocumentHistory* changes_ = nullptr;
+  RecoveryKeeper* recovery_ = nullptr;
+  bool unrecordedChange_ = false;  // a change since the save that is no step of the history
+  int savedSotaIndex_ = 0;         // the current settlement as the file stores it
   bool newFile_ = true;
   QString fileName_;
   QString startMessage_;  // why the last file did not open, shown once the window is up

@@ -82,6 +82,7 @@ bool TfrmMain::LoadFile(const QString& path, bool& upgraded) {
 
 bool TfrmMain::WriteFile(const QString& path) {
   try {
+    KeepBackupBeforeSave(path);  // a backup that cannot be written stops the save
     SaveDocumentFile(doc_, Std(path));
     return true;
   } catch (const std::exception& error) {
@@ -111,8 +112,7 @@ QString TfrmMain::AskSaveFileName() {
 void TfrmMain::SetLoadedState(const QString& path) {
   fileName_ = path;
   newFile_ = false;
-  modified_ = false;
-  Act("cmdSave")->setEnabled(false);
+  MarkSaved();
   ShowFileNamePanel();
 }
 
@@ -153,6 +153,7 @@ bool TfrmMain::ConfirmDiscardOrSave() {
 }
 
 void TfrmMain::AfterLoad(bool upgraded) {
+  StartNewHistory();
   if (upgraded) MarkModified();
   RebuildTabs();
   tabControl_->SetCurrentIndex(doc_.SotaIndex);
@@ -167,9 +168,8 @@ void TfrmMain::cmdNewClick() {
   RebuildHistoryMenu();
   doc_.NewDocument();
   newFile_ = true;
-  modified_ = false;
-  Act("cmdSave")->setEnabled(true);
   fileName_.clear();
+  StartNewHistory();
   ShowFileNamePanel();
   RebuildTabs();
   pageControl_->setCurrentIndex(0);
@@ -183,6 +183,10 @@ void TfrmMain::cmdOpenClick() {
   if (!ConfirmDiscardOrSave()) return;
   const QString path = Messages().OpenFileName(this, QStringLiteral("Открыть"), DialogFolder(), kFilter);
   if (path.isEmpty()) return;
+  OpenChosenFile(path);
+}
+
+void TfrmMain::OpenChosenFile(const QString& path) {
   bool upgraded = false;
   if (!LoadFile(path, upgraded)) return;  // the previous document stays as it was
   SetLoadedState(path);

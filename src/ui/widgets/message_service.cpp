@@ -1,5 +1,7 @@
 #include "widgets/message_service.h"
 
+#include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -106,6 +108,22 @@ QString DialogMessageService::SaveFileName(QWidget* parent, const QString& capti
                                            const QString& filter) {
   return RunFileDialog(parent, caption, fileName, filter, true);
 }
+
+void DialogMessageService::OpenUrl(QWidget*, const QUrl& url) { QDesktopServices::openUrl(url); }
+
+int DialogMessageService::RunModal(QDialog& dialog) { return dialog.exec(); }
+
+void ScriptedMessageService::OpenUrl(QWidget*, const QUrl& url) { opened.push_back(url); }
+
+int ScriptedMessageService::RunModal(QDialog& dialog) {
+  modalWindows << dialog.objectName();
+  dialog.show();
+  if (onModal) onModal(dialog);
+  if (dialog.isVisible()) dialog.reject();
+  return dialog.result();
+}
+
+void ShellOpen(QWidget* owner, const QUrl& target) { MessageService::Instance().OpenUrl(owner, target); }
 
 int ScriptedMessageService::Show(QWidget*, const QString& text, const QString& caption, int buttons, Icon icon,
                                  int defaultButton) {

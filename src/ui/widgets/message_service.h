@@ -2,9 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <deque>
+#include <functional>
 #include <vector>
 
+class QDialog;
 class QWidget;
 
 namespace hexoria {
@@ -28,6 +31,12 @@ class MessageService {
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                                const QString& filter) = 0;
 
+  // Hands a web address, a "mailto:" address or a file (a "file:" URL) to the desktop's default
+  // handler. The handler's result is not examined.
+  virtual void OpenUrl(QWidget* parent, const QUrl& url) = 0;
+  // Shows `dialog` modally and returns its result.
+  virtual int RunModal(QDialog& dialog) = 0;
+
   // The service the program uses; the real dialogs unless a test installed another.
   static MessageService& Instance();
   // Installs a service (nullptr puts back the real dialogs). The caller keeps ownership.
@@ -42,6 +51,8 @@ class DialogMessageService : public MessageService {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
+  void OpenUrl(QWidget* parent, const QUrl& url) override;
+  int RunModal(QDialog& dialog) override;
 };
 
 // A service for tests: answers from queues and records every message shown.
@@ -59,16 +70,27 @@ class ScriptedMessageService : public MessageService {
   std::deque<QString> fileNames;   // next answers of the file dialogs; "" (abandoned) when empty
   std::vector<Shown> shown;        // every message shown, in order
   QStringList fileDialogs;         // captions of the file dialogs shown
+  std::vector<QUrl> opened;        // every address handed to the desktop, in order
+  QStringList modalWindows;        // object names of the windows shown modally, in order
+  // Plays the user's part in a modal window: called while the window is shown; when the window is
+  // still open afterwards it is closed as by its close button. Empty: closed at once.
+  std::function<void(QDialog&)> onModal;
 
   int Show(QWidget* parent, const QString& text, const QString& caption, int buttons, Icon icon,
            int defaultButton = 0) override;
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
+  void OpenUrl(QWidget* parent, const QUrl& url) override;
+  int RunModal(QDialog& dialog) override;
 
   // Installs itself for the lifetime of the object.
   ScriptedMessageService() { MessageService::Install(this); }
   ~ScriptedMessageService() override { MessageService::Install(nullptr); }
 };
+
+// Opens `target` (a web or "mailto:" address, or a file path) with the desktop's default handler,
+// through the installed service.
+void ShellOpen(QWidget* owner, const QUrl& target);
 
 }  // namespace hexoria

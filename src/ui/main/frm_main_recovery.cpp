@@ -1,0 +1,113 @@
+// What keeps a player's work safe in the planner window: the backup of the previous file on save,
+// the recovery copy of a modified document, and the offer to bring one back after a crash.
+#include <QAction>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "main/frm_main.h"
+#include "main/recovery_keeper.h"
+#include "main/settlement_tabs.h"
+#include "persistence/backup_file.h"
+#include "persistence/ini_file.h"
+#include "persistence/recovery_file.h"
+#include "widgets/message_service.h"
+
+namespace hexoria {
+
+namespace {
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+std::string ReadOption(const QString& ini, const IniKey& key) {
+  return ReadIniValue(Std(ini), std::string(key.section), std::string(key.key), std::string(key.defaultValue));
+}
+
+}  // namespace
+
+void TfrmMain::ConnectRecoveryCommands() {
+  QAction* backup = Command("cmdSaveBackup", QStringLiteral("Сохранять резервную копию"), true, true);
+  backup->setChecked(ReadOption(optionsIni_, kIniSaveBackup) != "0");
+  connect(backup, &QAction::toggled, this, [this](bool on) {
+    WriteIniValue(Std(optionsIni_), std::string(kIniSaveBackup.section), std::string(kIniSaveBackup.key),
+                  on ? "1" : "0");
+  });
+  if (QMenu* file = findChild<QMenu*>(QStringLiteral("mnuFile"))) {
+    // right after the save commands
+    const QList<QAction*> items = file->actions();
+    const qsizetype saveAs = items.indexOf(Act("cmdSaveAs"));
+    file->insertAction(saveAs >= 0 && saveAs + 1 < items.size() ? items.at(saveAs + 1) : nullptr, backup);
+  }
+
+  recovery_ = new RecoveryKeeper(
+      [this](TSotaCollection& copy, QString& fileName) {
+        if (!modified_) return false;
+        copy = doc_;
+        fileName = newFile_ ? QString() : fileName_;
+        return true;
+      },
+      this);
+  bool ok = false;
+  const int seconds = QString::fromStdString(ReadOption(optionsIni_, kIniRecoveryInterval)).toInt(&ok);
+  recovery_->SetIntervalSeconds(ok && seconds > 0 ? seconds : 60);
+  // once the window is up, copies left by a crash are offered
+  QTimer::singleShot(0, this, [this] { OfferRecovery(); });
+
+  setAcceptDrops(true);
+}
+
+void TfrmMain::KeepBackupBeforeSave(const QString& path) {
+  QAction* backup = Act("cmdSaveBackup");
+  if (backup != nullptr && backup->isChecked()) KeepBackup(Std(path));
+}
+
+void TfrmMain::OfferRecovery() {
+  std::vector<RecoveryKeeper::Leftover> leftovers = recovery_->TakeLeftovers();
+  for (RecoveryKeeper::Leftover& leftover : leftovers) {
+    const QString what = leftover.fileName.isEmpty()
+                             ? QStringLiteral("нового файла")
+                             : QStringLiteral("файла ") + QFileInfo(leftover.fileName).fileName();
+    const QString when = QLocale::system().toString(leftover.savedAt, QLocale::ShortFormat);
+    const int answer =
+        MessageService::Instance().Show(this,
+                                        QStringLiteral("Восстановить несохранённые изменения ") + what +
+                                            QStringLiteral(" от ") + when + QStringLiteral("?"),
+                                        QStringLiteral("Восстановление"), MessageService::Yes | MessageService::No,
+                                        MessageService::Icon::Question, MessageService::Yes);
+    if (answer == MessageService::No) {
+      RecoveryKeeper::RemoveLeftover(leftover);
+      continue;
+    }
+    if (answer != MessageService::Yes) continue;  // closed without an answer: asked again next time
+    // a copy that cannot be read is of no use: it was reported and goes
+    const bool restored = RestoreRecoveryCopy(leftover.documentPath, leftover.fileName);
+    RecoveryKeeper::RemoveLeftover(leftover);
+    // one document at a time; further copies wait for the next start
+    if (restored) break;
+  }
+}
+
+bool TfrmMain::RestoreRecoveryCopy(const QString& documentPath, const QString& fileName) {
+  bool upgraded = false;
+  if (!LoadFile(documentPath, upgraded)) return false;
+  // the restored work belongs to the file it was made on, and is not saved yet
+  fileName_ = fileName;
+  newFile_ = fileName_.isEmpty();
+  ShowFileNamePanel();
+  StartNewHistory();
+  unrecordedChange_ = true;
+  UpdateModifiedState();
+  RebuildTabs();
+  tabControl_->SetCurrentIndex(doc_.SotaIndex);
+  pageControl_->setCurrentIndex(0);
+  RedrawAll();
+  ApplyFillDisplay();
+  // this planner's own copy exists before the old one goes
+  recovery_->WriteNow();
+  recovery_->WaitForWrites();
+  return true;
+}
+
+}  // namespace hexoria

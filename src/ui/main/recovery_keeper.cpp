@@ -1,0 +1,142 @@
+#include "main/recovery_keeper.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <algorithm>
+
+#include "persistence/recovery_file.h"
+#include "widgets/clock.h"
+
+namespace hexoria {
+
+namespace {
+
+QString& ChosenFolder() {
+  static QString folder;
+  return folder;
+}
+
+std::string Std(const QString& text) { return text.toStdString(); }
+
+QString LockPath(const QString& folder, const QString& id) {
+  return QDir(folder).filePath(id + QStringLiteral(".lock"));
+}
+
+}  // namespace
+
+QString RecoveryKeeper::Folder() {
+  if (!ChosenFolder().isEmpty()) return ChosenFolder();
+  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("recovery"));
+}
+
+void RecoveryKeeper::SetFolder(const QString& folder) { ChosenFolder() = folder; }
+
+RecoveryKeeper::RecoveryKeeper(Source source, QObject* parent)
+    : QObject(parent), source_(std::move(source)), failed_(std::make_shared<std::atomic<bool>>(false)) {
+  folder_ = Folder();
+  id_ =
+      QStringLiteral("planner-%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch());
+  // one worker: writes and removals happen in the order they were asked for
+  worker_.setMaxThreadCount(1);
+  interval_.setInterval(60 * 1000);
+  connect(&interval_, &QTimer::timeout, this, &RecoveryKeeper::TimerDue);
+  pause_.setSingleShot(true);
+  pause_.setInterval(kPauseMs);
+  connect(&pause_, &QTimer::timeout, this, &RecoveryKeeper::TimerDue);
+}
+
+RecoveryKeeper::~RecoveryKeeper() {
+  Discard();
+  worker_.waitForDone();
+}
+
+void RecoveryKeeper::SetIntervalSeconds(int seconds) {
+  const int ms = std::max(1, seconds) * 1000;
+  interval_.setInterval(ms);
+  pause_.setInterval(std::min(kPauseMs, ms));
+}
+
+void RecoveryKeeper::DocumentChanged() {
+  changedSinceCopy_ = true;
+  pause_.start();
+  if (!interval_.isActive()) interval_.start();
+}
+
+void RecoveryKeeper::TimerDue() {
+  if (changedSinceCopy_) WriteNow();
+}
+
+void RecoveryKeeper::WriteNow() {
+  auto copy = std::make_shared<TSotaCollection>();
+  QString fileName;
+  if (!source_ || !source_(*copy, fileName)) return;
+  if (!lock_) {
+    // the folder and the lock that marks this planner's copies as its own come with the first copy
+    QDir().mkpath(folder_);
+    lock_ = std::make_unique<QLockFile>(LockPath(folder_, id_));
+    lock_->setStaleLockTime(0);  // held for the whole run; only a planner that is gone leaves it stale
+    lock_->tryLock(0);
+  }
+  changedSinceCopy_ = false;
+  copyWritten_ = true;
+  const RecoveryInfo info{Std(fileName), Std(Clock::Now().toString(Qt::ISODate))};
+  const std::string folder = Std(folder_);
+  const std::string id = Std(id_);
+  auto failed = failed_;
+  worker_.start([folder, id, copy, info, failed] {
+    try {
+      WriteRecoveryCopy(folder, id, *copy, info);
+      failed->store(false);
+    } catch (...) {
+      // the next interval tries again; the user's own file is never touched here
+      failed->store(true);
+    }
+  });
+}
+
+void RecoveryKeeper::Discard() {
+  interval_.stop();
+  pause_.stop();
+  changedSinceCopy_ = false;
+  if (!copyWritten_) return;
+  copyWritten_ = false;
+  const std::string folder = Std(folder_);
+  const std::string id = Std(id_);
+  worker_.start([folder, id] { RemoveRecoveryCopy(folder, id); });
+}
+
+void RecoveryKeeper::WaitForWrites() { worker_.waitForDone(); }
+
+bool RecoveryKeeper::LastWriteFailed() const { return failed_->load(); }
+
+std::vector<RecoveryKeeper::Leftover> RecoveryKeeper::TakeLeftovers() {
+  std::vector<Leftover> found;
+  for (const std::string& stdId : RecoveryIds(Std(folder_))) {
+    const QString id = QString::fromStdString(stdId);
+    if (id == id_) continue;
+    auto lock = std::make_shared<QLockFile>(LockPath(folder_, id));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) continue;  // its planner is still running
+    const RecoveryInfo info = ReadRecoveryInfo(Std(folder_), stdId);
+    Leftover leftover;
+    leftover.id = id;
+    leftover.fileName = QString::fromStdString(info.fileName);
+    leftover.savedAt = QDateTime::fromString(QString::fromStdString(info.savedAt), Qt::ISODate);
+    leftover.documentPath = QString::fromStdString(RecoveryDocumentPath(Std(folder_), stdId));
+    leftover.lock = std::move(lock);
+    found.push_back(std::move(leftover));
+  }
+  std::sort(found.begin(), found.end(), [](const Leftover& a, const Leftover& b) { return a.savedAt > b.savedAt; });
+  return found;
+}
+
+void RecoveryKeeper::RemoveLeftover(Leftover& leftover) {
+  RemoveRecoveryCopy(Std(QFileInfo(leftover.documentPath).absolutePath()), Std(leftover.id));
+  if (leftover.lock) leftover.lock->unlock();  // removes the lock file too
+  leftover.lock.reset();
+}
+
+}  // namespace hexoria
