@@ -79,6 +79,39 @@ void BM_RefreshFillLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshFillLabels)->Unit(benchmark::kMillisecond);
 
+// For comparison: painting the shown field again as it is, with its labels laid out already.
+void BM_RepaintFieldWithLabels(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
+  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.Field(1)->update();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_RepaintFieldWithLabels)->Unit(benchmark::kMillisecond);
+
+// The texts alone, without painting: what a refresh costs before the window paints again.
+void BM_RefreshFillLabelTexts(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
+  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int f = 1; f <= 3; ++f) window.Field(f)->SetFillLabelsShown(false);
+    state.ResumeTiming();
+    window.RefreshFillLabels(0);
+  }
+}
+BENCHMARK(BM_RefreshFillLabelTexts)->Unit(benchmark::kMillisecond);
+
 // One refresh of the quick view as hovering onto another cell causes it: a cell with four slots.
 void BM_RefreshQuickView(benchmark::State& state) {
   FullDocumentSettings settings;

@@ -523,10 +523,22 @@ class TfrmMainNavigationTest : public QObject {
     const int after = legend->CurrentLayout();
     QVERIFY(after != before);
     QCOMPARE(pos->property("Tag").toInt(), after);
+    // the command names the layout its next click gives
+    QCOMPARE(pos->text(), after == hexoria::TfrmShowType::kHorizontal ? QStringLiteral("Вертикальное расположение")
+                                                                      : QStringLiteral("Горизонтальное расположение"));
+    QCOMPARE(pos->toolTip(), pos->text());
+    // "Всегда наверху", down by default, lets the legend be an ordinary window when released
+    QAction* onTop = legend->findChild<QAction*>(QStringLiteral("cmdOnTop"));
+    QVERIFY(onTop->isChecked());
+    QVERIFY(legend->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    onTop->trigger();
+    QVERIFY(!legend->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(legend->isVisible());
     w = Restart(std::move(w));
     QVERIFY(Act(*w, "cmdViewMetrica")->isChecked());
     QVERIFY(w->ShowTypeWindow()->isVisible());
     QCOMPARE(w->ShowTypeWindow()->CurrentLayout(), after);
+    QVERIFY(!w->ShowTypeWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     // the legend's own close command releases the main window's command
     w->ShowTypeWindow()->findChild<QAction*>(QStringLiteral("cmdClose"))->trigger();

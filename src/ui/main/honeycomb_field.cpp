@@ -1,5 +1,6 @@
 #include "main/honeycomb_field.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,6 +62,7 @@ HoneycombField::HoneycombField(int field, QWidget* parent) : QGroupBox(parent), 
     cell.pos = CellPosition(field, number);
     cells_.push_back(std::move(cell));
   }
+  fillStatic_.resize(cells_.size());
 }
 
 CellPicture* HoneycombField::FindByKey(const QString& key) {
@@ -127,33 +129,53 @@ QRect HoneycombField::FillLabelRect(int i) const {
 void HoneycombField::SetFillLabelsShown(bool shown) {
   if (fillLabels_ == shown) return;
   fillLabels_ = shown;
-  if (!shown)
+  if (!shown) {
     for (CellPicture& cell : cells_) cell.fillText.clear();
+    for (QStaticText& text : fillStatic_) text = QStaticText();
+  }
   update();
+}
+
+QFont HoneycombField::FillLabelFont() const {
+  QFont bold = font();
+  bold.setBold(true);
+  // small enough that the longest word ("Ученые") stays inside the cell
+  bold.setPixelSize(11);
+  return bold;
 }
 
 void HoneycombField::SetFillText(int i, const QString& text) {
   CellPicture& cell = CellAt(i);
   if (cell.fillText == text) return;
   cell.fillText = text;
+  // a handful of texts ("0/1" .. "4/4" and five words) serve every label: each is laid out when it
+  // is first painted, and all labels with that text share the layout from then on
+  auto found = fillLayouts_.find(text);
+  if (found == fillLayouts_.end()) {
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    found = fillLayouts_.insert(text, laidOut);
+  }
+  fillStatic_.at(static_cast<size_t>(i)) = *found;
   if (fillLabels_) update(FillLabelRect(i));
 }
 
 void HoneycombField::PaintFillLabels(QPainter& painter, const QRect& dirty) const {
   if (!fillLabels_) return;
   painter.save();
-  QFont bold = font();
-  bold.setBold(true);
-  // small enough that the longest word ("Ученые") stays inside the cell
-  bold.setPixelSize(11);
-  painter.setFont(bold);
+  painter.setFont(FillLabelFont());
   painter.setPen(Qt::white);
   for (int i = 0; i < Count(); ++i) {
     const CellPicture& cell = CellAt(i);
     if (cell.fillText.isEmpty()) continue;
     const QRect rect = FillLabelRect(i);
     if (!dirty.isNull() && !rect.intersects(dirty)) continue;
-    painter.drawText(rect, Qt::AlignCenter, cell.fillText);
+    // centred in the label both ways
+    const QStaticText& text = fillStatic_.at(static_cast<size_t>(i));
+    const QSizeF size = text.size();
+    painter.drawStaticText(
+        QPointF(rect.x() + (rect.width() - size.width()) / 2.0, rect.y() + (rect.height() - size.height()) / 2.0),
+        text);
   }
   painter.restore();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QPoint>
+#include <QStaticText>
 #include <QString>
 
 class QPainter;
@@ -84,8 +86,13 @@ class HoneycombField : public QGroupBox {
   void UpdateToolTip();
 
   int field_;
+  QFont FillLabelFont() const;
+
   int hovered_ = -1;
   bool fillLabels_ = false;
+  // the fill texts laid out once, so that painting all labels needs no text layout
+  std::vector<QStaticText> fillStatic_;
+  QHash<QString, QStaticText> fillLayouts_;  // one layout per distinct text, shared by its labels
   std::vector<CellPicture> cells_;
 };
 

@@ -129,7 +129,8 @@ void TfrmQuickView::Refresh() {
   }
   artList_->setPalette(listPalette);
 
-  static const std::vector<QPixmap> icons = ArtIconList();
+  if (artIcons_.empty()) artIcons_ = ArtIconList();
+  const std::vector<QPixmap>& icons = artIcons_;
   const std::string separator = DecimalSeparator();
   const int r = resource ? t : 1;
   artList_->clear();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "document/sota_collection.h"
 
@@ -48,6 +50,7 @@ class TfrmQuickView : public QWidget {
   QLabel* label4_ = nullptr;
   QLabel* lblSumma_ = nullptr;
   TOrmaPropStorage* storage_ = nullptr;
+  std::vector<QPixmap> artIcons_;  // the artifact icons, drawn at the first refresh
 };
 
 }  // namespace hexoria
