@@ -4,6 +4,7 @@
 #   fuzz_read_document       the document reader, once per input (small seeds, the format's dictionary)
 #   fuzz_roundtrip_document  what the reader accepts, written and read back until stable
 #   fuzz_settings            the ini reader and writer and the recent-files history
+#   fuzz_differential_document  the reader against the former reader kept under tests/reference
 # FUZZ_RUNS and FUZZ_SECONDS bound the fuzzing of each target (FUZZ_RUNS=0: replay only);
 # FUZZ_BUILD_DIR names the build folder.
 set -euo pipefail
@@ -15,7 +16,7 @@ fi
 build=${FUZZ_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXORIA_BUILD_FUZZ=ON \
   -DHEXORIA_BUILD_UI=OFF -DHEXORIA_BUILD_BENCH=OFF -DHEXORIA_SANITIZE=OFF >/dev/null
-cmake --build "$build" --target fuzz_read_document fuzz_roundtrip_document fuzz_settings
+cmake --build "$build" --target fuzz_read_document fuzz_roundtrip_document fuzz_settings fuzz_differential_document
 common=(-malloc_limit_mb=64 -rss_limit_mb=2560 -timeout=25)
 document=("${common[@]}" -dict=tests/fuzz/document.dict)
 # target, its options, its stored corpora (the first one receives nothing: fuzzing writes to a scratch folder)
@@ -43,3 +44,4 @@ run() {
 run fuzz_read_document 32768 tests/fuzz/corpus-read tests/fuzz/corpus
 run fuzz_roundtrip_document 65536 tests/fuzz/corpus-roundtrip tests/fuzz/corpus-read tests/fuzz/corpus
 run fuzz_settings 8192 tests/fuzz/corpus-settings
+run fuzz_differential_document 32768 tests/fuzz/corpus-differential tests/fuzz/corpus-read tests/fuzz/corpus

@@ -5,7 +5,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
   libgmp-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev librapidxml-dev
   clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core
   tinyproxy

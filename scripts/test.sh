@@ -4,9 +4,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build-test}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXORIA_SANITIZE=ON
+# Benchmarks are measured in a release build of their own; the sanitizer build leaves them out.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHEXORIA_SANITIZE=ON -DHEXORIA_BUILD_BENCH=OFF
 cmake --build "$build"
-# The document reader's fuzz target (clang, its own build folder): replay the corpus, then a short run.
-bash scripts/fuzz-replay.sh
+# The fuzz targets (clang, their own build folder: replay every stored input, then a short run) go
+# alongside the tests; their output is shown once both are done.
+fuzz_log=$(mktemp)
+bash scripts/fuzz-replay.sh >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest_status=0
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" || ctest_status=$?
+fuzz_status=0
+wait "$fuzz_pid" || fuzz_status=$?
+cat "$fuzz_log"
+rm -f "$fuzz_log"
+if [ "$fuzz_status" -ne 0 ]; then echo "The fuzz targets failed (status $fuzz_status)"; fi
+if [ "$ctest_status" -ne 0 ] || [ "$fuzz_status" -ne 0 ]; then exit 1; fi

@@ -43,6 +43,11 @@ struct PublishedProperty {
   std::function<PropertyValue(const TPersistent&)> get;
   std::function<void(TPersistent&, const PropertyValue&)> set;  // empty: read-only
   std::vector<std::string> enumNames;                            // identifiers of an enumeration
+  // An integer kept in a plain 32-bit field: the field read straight, without a PropertyValue
+  // (null for every other property). Gives the same value as `get`.
+  int32_t (*getInt32)(const TPersistent&) = nullptr;
+  // The field written straight (null unless getInt32 is set). Does what `set` does with the value.
+  void (*setInt32)(TPersistent&, int32_t) = nullptr;
 };
 
 using PropertyTable = std::vector<PublishedProperty>;

@@ -32,14 +32,25 @@ PublishedProperty StringProperty(std::string name, Member Object::*member) {
           {}};
 }
 
+template <typename Member>
+struct MemberOf;
 template <typename Object>
-PublishedProperty IntegerProperty(std::string name, int32_t Object::*member) {
-  return {std::move(name), PropertyKind::Integer, "Integer",
-          [member](const TPersistent& p) -> PropertyValue { return int64_t(As<Object>(p).*member); },
-          [member](TPersistent& p, const PropertyValue& v) {
-            if (auto i = std::get_if<int64_t>(&v)) As<Object>(p).*member = static_cast<int32_t>(*i);
-          },
-          {}};
+struct MemberOf<int32_t Object::*> {
+  using Type = Object;
+};
+
+template <auto member>
+PublishedProperty IntegerProperty(std::string name) {
+  using Object = typename MemberOf<decltype(member)>::Type;
+  PublishedProperty property{std::move(name), PropertyKind::Integer, "Integer",
+                             [](const TPersistent& p) -> PropertyValue { return int64_t(As<Object>(p).*member); },
+                             [](TPersistent& p, const PropertyValue& v) {
+                               if (auto i = std::get_if<int64_t>(&v)) As<Object>(p).*member = static_cast<int32_t>(*i);
+                             },
+                             {}};
+  property.getInt32 = [](const TPersistent& p) { return static_cast<const Object&>(p).*member; };
+  property.setInt32 = [](TPersistent& p, int32_t v) { As<Object>(p).*member = v; };
+  return property;
 }
 
 PublishedProperty VariantProperty(std::string name, Variant TSotaCollection::*member) {
@@ -73,35 +84,43 @@ PropertyTable MakeCollectionProperties() {
   }
   t.push_back(StringProperty("PlayerName", &TSotaCollection::PlayerName));
   t.push_back(StringProperty("WorldName", &TSotaCollection::WorldName));
-  t.push_back(IntegerProperty("SotaIndex", &TSotaCollection::SotaIndex));
+  t.push_back(IntegerProperty<&TSotaCollection::SotaIndex>("SotaIndex"));
   t.push_back(VariantProperty("TowerArray", &TSotaCollection::TowerArray));
   t.push_back(VariantProperty("TowerArrayWar", &TSotaCollection::TowerArrayWar));
-  t.push_back(IntegerProperty("RasaPlayer", &TSotaCollection::RasaPlayer));
-  t.push_back(IntegerProperty("ReligionPlayer", &TSotaCollection::ReligionPlayer));
-  t.push_back(IntegerProperty("HowSotas", &TSotaCollection::HowSotas));
+  t.push_back(IntegerProperty<&TSotaCollection::RasaPlayer>("RasaPlayer"));
+  t.push_back(IntegerProperty<&TSotaCollection::ReligionPlayer>("ReligionPlayer"));
+  t.push_back(IntegerProperty<&TSotaCollection::HowSotas>("HowSotas"));
   t.push_back(VariantProperty("NaukaLevel", &TSotaCollection::NaukaLevel));
   t.push_back(VariantProperty("PrihodArray", &TSotaCollection::PrihodArray));
   t.push_back(VariantProperty("SpisokArt", &TSotaCollection::SpisokArt));
-  t.push_back(IntegerProperty("SpisokArtCount", &TSotaCollection::SpisokArtCount));
+  t.push_back(IntegerProperty<&TSotaCollection::SpisokArtCount>("SpisokArtCount"));
   return t;
 }
 
-PublishedProperty ArtProperty(int slot) {
-  return {"Art" + std::to_string(slot + 1), PropertyKind::Integer, "Integer",
-          [slot](const TPersistent& p) -> PropertyValue { return int64_t(As<TSotaCollectionItem>(p).Art[slot]); },
-          [slot](TPersistent& p, const PropertyValue& v) {
-            if (auto i = std::get_if<int64_t>(&v)) As<TSotaCollectionItem>(p).Art[slot] = static_cast<int32_t>(*i);
-          },
-          {}};
+template <int slot>
+PublishedProperty ArtProperty() {
+  PublishedProperty property{
+      "Art" + std::to_string(slot + 1), PropertyKind::Integer, "Integer",
+      [](const TPersistent& p) -> PropertyValue { return int64_t(As<TSotaCollectionItem>(p).Art[slot]); },
+      [](TPersistent& p, const PropertyValue& v) {
+        if (auto i = std::get_if<int64_t>(&v)) As<TSotaCollectionItem>(p).Art[slot] = static_cast<int32_t>(*i);
+      },
+      {}};
+  property.getInt32 = [](const TPersistent& p) { return static_cast<const TSotaCollectionItem&>(p).Art[slot]; };
+  property.setInt32 = [](TPersistent& p, int32_t v) { As<TSotaCollectionItem>(p).Art[slot] = v; };
+  return property;
 }
 
 PropertyTable MakeItemProperties() {
   PropertyTable t;
   t.push_back(StringProperty("N", &TSotaCollectionItem::N));
-  t.push_back(IntegerProperty("TypeR", &TSotaCollectionItem::TypeR));
-  t.push_back(IntegerProperty("TypeZ", &TSotaCollectionItem::TypeZ));
-  t.push_back(IntegerProperty("MaxArt", &TSotaCollectionItem::MaxArt));
-  for (int slot = 0; slot < 4; ++slot) t.push_back(ArtProperty(slot));
+  t.push_back(IntegerProperty<&TSotaCollectionItem::TypeR>("TypeR"));
+  t.push_back(IntegerProperty<&TSotaCollectionItem::TypeZ>("TypeZ"));
+  t.push_back(IntegerProperty<&TSotaCollectionItem::MaxArt>("MaxArt"));
+  t.push_back(ArtProperty<0>());
+  t.push_back(ArtProperty<1>());
+  t.push_back(ArtProperty<2>());
+  t.push_back(ArtProperty<3>());
   return t;
 }
 

@@ -1,6 +1,7 @@
 #include "persistence/xml_works.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -100,6 +101,8 @@ struct OrderedProperty {
   std::string open;  // "<Name>"
   // What follows the value: "</Name>", the line break and the opening tag of the next property.
   std::string closeAndNext;
+  // An integer read straight from its field and written as its decimal value.
+  bool plainInt = false;
 };
 
 struct ElementOrderEntry {
@@ -133,7 +136,9 @@ const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
   for (size_t i = 0; i < order.size(); ++i) {
     std::string after = "</" + order[i]->name + ">\r\n";
     if (i + 1 < order.size()) after += "<" + order[i + 1]->name + ">";
-    entries.push_back({order[i], "<" + order[i]->name + ">", std::move(after)});
+    const bool plainInt = order[i]->getInt32 && order[i]->kind == PropertyKind::Integer &&
+                          !EqualsNoCase(order[i]->typeName, "XMLRGBTColor");
+    entries.push_back({order[i], "<" + order[i]->name + ">", std::move(after), plainInt});
   }
   cache.push_back({table.data(), table.size(), std::move(entries)});
   last = &cache.back();
@@ -161,9 +166,20 @@ class PropertyFinder {
 };
 
 void AppendInt(std::string& out, int64_t v) {
+  if (v >= 0 && v < 10) {  // most values of a document are single digits
+    out.push_back(static_cast<char>('0' + v));
+    return;
+  }
   char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  out.append(p, static_cast<size_t>(end - p));
 }
 
 int64_t AsInt(const PropertyValue& v) {
@@ -197,7 +213,7 @@ void AppendPropertyText(std::string& out, const TPersistent& object, const Publi
   switch (p.kind) {
     case PropertyKind::Integer:
     case PropertyKind::Set: {
-      const int64_t v = AsInt(p.get(object));
+      const int64_t v = p.getInt32 ? p.getInt32(object) : AsInt(p.get(object));
       if (p.typeName.size() == 12 && EqualsNoCase(p.typeName, "XMLRGBTColor")) {
         const auto c = static_cast<uint32_t>(v);
         char buf[8];
@@ -283,7 +299,11 @@ void AppendPropertyLines(std::string& out, const TPersistent& object) {
   if (order.empty()) return;
   out += order.front().open;
   for (const OrderedProperty& p : order) {
-    AppendPropertyText(out, object, *p.property);
+    if (p.plainInt) {
+      AppendInt(out, p.property->getInt32(object));
+    } else {
+      AppendPropertyText(out, object, *p.property);
+    }
     out += p.closeAndNext;
   }
 }
@@ -374,7 +394,11 @@ void StoreProperty(TPersistent& object, const PublishedProperty& p, std::string_
         const auto c = static_cast<uint32_t>(v);
         v = static_cast<int32_t>(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
       }
-      p.set(object, p.kind == PropertyKind::Set ? int64_t(static_cast<uint32_t>(v)) : int64_t(v));
+      if (p.setInt32 && p.kind == PropertyKind::Integer) {
+        p.setInt32(object, v);
+      } else {
+        p.set(object, p.kind == PropertyKind::Set ? int64_t(static_cast<uint32_t>(v)) : int64_t(v));
+      }
       return;
     }
     case PropertyKind::Int64:
@@ -724,11 +748,15 @@ std::string DocumentText(const TXMLCollection& collection) {
   return out;
 }
 
+// The size of the last text written: the next one is about as large, so its buffer is taken once.
+static std::atomic<size_t> lastTextSize{0};
+
 std::string FileText(const TXMLCollection& collection) {
   std::string out;
-  out.reserve(4096 + collection.Count() * 160);
+  out.reserve(std::max<size_t>(4096 + collection.Count() * 160, lastTextSize.load(std::memory_order_relaxed) + 4096));
   out += "<?xml version = \"1.0\"?>";
   AppendDocumentText(out, collection);
+  lastTextSize.store(out.size(), std::memory_order_relaxed);
   return out;
 }
 

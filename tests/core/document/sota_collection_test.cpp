@@ -174,5 +174,35 @@ TEST(Properties, GettersAndSettersReachTheFields) {
   }
 }
 
+// The straight integer accessors the reader and writer use reach the same field as the variant ones,
+// for every integer property of both tables (a wrong member or slot would move a value silently).
+TEST(Properties, StraightIntegerAccessorsAgreeWithGetAndSet) {
+  TSotaCollection doc;
+  doc.NewDocument();
+  TSotaCollectionItem cell;
+  auto check = [](TPersistent& object) {
+    int32_t value = -2147483647;
+    for (const auto& p : object.Properties()) {
+      ASSERT_EQ(p.getInt32 != nullptr, p.kind == PropertyKind::Integer) << p.name;
+      ASSERT_EQ(p.setInt32 != nullptr, p.getInt32 != nullptr) << p.name;
+      if (!p.getInt32) continue;
+      value += 1000003;
+      p.set(object, int64_t{value});
+      EXPECT_EQ(p.getInt32(object), value) << p.name;
+      p.setInt32(object, value + 1);
+      EXPECT_EQ(std::get<int64_t>(p.get(object)), value + 1) << p.name;
+    }
+    // Every field kept its own value: none wrote over another.
+    value = -2147483647;
+    for (const auto& p : object.Properties()) {
+      if (!p.getInt32) continue;
+      value += 1000003;
+      EXPECT_EQ(p.getInt32(object), value + 1) << p.name;
+    }
+  };
+  check(doc);
+  check(cell);
+}
+
 }  // namespace
 }  // namespace hexoria

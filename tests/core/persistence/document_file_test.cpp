@@ -26,14 +26,6 @@ TSotaCollection Edited() {
   return doc;
 }
 
-struct LoadFailure {
-  const char* name;
-  std::string bytes;        // written to the file; "<missing>" for no file at all
-  std::string messageStart; // the message begins so (the file name follows or precedes)
-};
-
-class LoadFailureTest : public ::testing::TestWithParam<LoadFailure> {};
-
 std::string NewText() {
   TSotaCollection doc;
   doc.NewDocument();
@@ -46,10 +38,21 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
+// The file's bytes are made inside the test that uses them, not when the tests are listed: listing
+// happens in every test process, and writing a new document there would cost each of them.
+struct LoadFailure {
+  const char* name;
+  std::string (*bytes)();   // written to the file; "<missing>" for no file at all
+  std::string messageStart; // the message begins so (the file name follows or precedes)
+};
+
+class LoadFailureTest : public ::testing::TestWithParam<LoadFailure> {};
+
 TEST_P(LoadFailureTest, ReportsAndKeepsTheOpenDocument) {
   ScratchDir dir;
   const std::string path = dir.File("doc.xml");
-  if (GetParam().bytes != "<missing>") WriteBytes(path, GetParam().bytes);
+  const std::string bytes = GetParam().bytes();
+  if (bytes != "<missing>") WriteBytes(path, bytes);
   TSotaCollection doc = Edited();
   const TSotaCollection before = doc;
   try {
@@ -65,18 +68,18 @@ TEST_P(LoadFailureTest, ReportsAndKeepsTheOpenDocument) {
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadFailureTest,
     ::testing::Values(
-        LoadFailure{"Missing", "<missing>", "Cannot open file \""},
-        LoadFailure{"Empty", "", "Файл \""},
-        LoadFailure{"NulFirst", std::string(1, '\0') + NewText(), "Файл \""},
-        LoadFailure{"NoRoot", "<?xml version = \"1.0\"?><Document></Document>", "Файл \""},
-        LoadFailure{"ConversionPartWay", Replaced(NewText(), "<N>2_5</N>\r\n<TypeR>6</TypeR>", "<N>2_5</N>\r\n<TypeR>6z</TypeR>"),
+        LoadFailure{"Missing", [] { return std::string("<missing>"); }, "Cannot open file \""},
+        LoadFailure{"Empty", [] { return std::string(""); }, "Файл \""},
+        LoadFailure{"NulFirst", [] { return std::string(1, '\0') + NewText(); }, "Файл \""},
+        LoadFailure{"NoRoot", [] { return std::string("<?xml version = \"1.0\"?><Document></Document>"); }, "Файл \""},
+        LoadFailure{"ConversionPartWay", [] { return Replaced(NewText(), "<N>2_5</N>\r\n<TypeR>6</TypeR>", "<N>2_5</N>\r\n<TypeR>6z</TypeR>"); },
                     "('6z' is not a valid integer value)Error Processing XML - TypeR"},
-        LoadFailure{"CollectionConversion", Replaced(NewText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"),
+        LoadFailure{"CollectionConversion", [] { return Replaced(NewText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"); },
                     "'three' is not a valid integer value"},
-        LoadFailure{"CellsMissing", Replaced(NewText(), "<Sota><Art1>0</Art1>", "<Skipped><Art1>0</Art1>"), "Документ \""},
-        LoadFailure{"KeysOutOfOrder", Replaced(NewText(), "<N>1_2</N>", "<N>1_3</N>"), "Документ \""},
-        LoadFailure{"TowerTooSmall", Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2</DimBound1>"), "Документ \""},
-        LoadFailure{"HugeArray", Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"),
+        LoadFailure{"CellsMissing", [] { return Replaced(NewText(), "<Sota><Art1>0</Art1>", "<Skipped><Art1>0</Art1>"); }, "Документ \""},
+        LoadFailure{"KeysOutOfOrder", [] { return Replaced(NewText(), "<N>1_2</N>", "<N>1_3</N>"); }, "Документ \""},
+        LoadFailure{"TowerTooSmall", [] { return Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2</DimBound1>"); }, "Документ \""},
+        LoadFailure{"HugeArray", [] { return Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"); },
                     "Массив объявляет"}),
     [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 

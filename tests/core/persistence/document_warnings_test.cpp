@@ -18,10 +18,15 @@ using testing::ReadBytes;
 using testing::ScratchDir;
 using testing::WriteBytes;
 
+// Written once per test process: the parameter lists below are built from it in every process,
+// also in those that run a single other test.
 std::string NewText() {
-  TSotaCollection doc;
-  doc.NewDocument();
-  return FileText(doc);
+  static const std::string text = [] {
+    TSotaCollection doc;
+    doc.NewDocument();
+    return FileText(doc);
+  }();
+  return text;
 }
 
 // `text` with the first `from` after `after` replaced by `to`.
