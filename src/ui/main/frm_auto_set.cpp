@@ -33,10 +33,10 @@ TfrmAutoSet::TfrmAutoSet(QWidget* parent) : QDialog(parent) {
   grid->addWidget(label3, 0, 3);
   auto* image1 = new QLabel(purposes);
   image1->setObjectName(QStringLiteral("Image1"));
-  image1->setPixmap(QPixmap::fromImage(CellTemplate(1)));
+  image1->setPixmap(QPixmap::fromImage(CellTemplate(1, devicePixelRatioF())));
   auto* image2 = new QLabel(purposes);
   image2->setObjectName(QStringLiteral("Image2"));
-  image2->setPixmap(QPixmap::fromImage(CellTemplate(7)));
+  image2->setPixmap(QPixmap::fromImage(CellTemplate(7, devicePixelRatioF())));
   grid->addWidget(image1, 1, 0, 6, 1, Qt::AlignTop);
   grid->addWidget(image2, 1, 2, 5, 1, Qt::AlignTop);
   grid->setColumnMinimumWidth(2, 60);

@@ -106,9 +106,9 @@ void TfrmQuickView::Refresh() {
   QPalette palette = lblRes_->palette();
   palette.setColor(QPalette::WindowText, ResourceColor(t));  // white for every other purpose
   lblRes_->setPalette(palette);
-  imgEx1_->setPixmap(QPixmap::fromImage(CellTemplate(CellTemplateId(t, 0, false))));
+  imgEx1_->setPixmap(QPixmap::fromImage(CellTemplate(CellTemplateId(t, 0, false), devicePixelRatioF())));
   if (c.TypeZ >= 1 && c.TypeZ <= 5)
-    imgEx2_->setPixmap(QPixmap::fromImage(CellTemplate(cell_template::FirstGeography + c.TypeZ - 1)));
+    imgEx2_->setPixmap(QPixmap::fromImage(CellTemplate(cell_template::FirstGeography + c.TypeZ - 1, devicePixelRatioF())));
 
   // a building or an unset cell has no local bonus: the list and the sum are greyed out
   label4_->setEnabled(resource);

@@ -92,7 +92,7 @@ void TfrmShowType::SetMode(int mode, bool relayout) {
     const bool shown = i < count;
     if (shown) {
       const int id = mode_ == 1 ? cell_template::FirstGeography + i : i + 1;
-      image->setPixmap(QPixmap::fromImage(CellTemplate(id)));
+      image->setPixmap(QPixmap::fromImage(CellTemplate(id, devicePixelRatioF())));
       text->setText(QString::fromStdString(mode_ == 1 ? GeographyName(i + 1) : PurposeName(i + 1)));
       text->adjustSize();
     }
