@@ -82,7 +82,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   if (command == "show" || command == "stats") {
     TSotaCollection doc;
     doc.NewDocument();
-    Print(out, command == "show" ? DocumentJson(doc, false) : StatsJson(doc));
+    if (command == "show")
+      out << DocumentJsonText(doc, false) << "\n";
+    else
+      Print(out, StatsJson(doc));
     return 0;
   }
   if (command == "catalog") {

@@ -1,5 +1,7 @@
 #include "cli/document_json.h"
 
+#include "cli/json_text_writer.h"
+
 #include "document/army_units.h"
 #include "document/artifact_catalog.h"
 #include "document/income.h"
@@ -9,47 +11,84 @@ namespace hexoria::cli {
 
 namespace {
 
-Json PropertyJson(const PropertyValue& value) {
-  if (auto i = std::get_if<int64_t>(&value)) return *i;
-  if (auto d = std::get_if<double>(&value)) return *d;
-  if (auto s = std::get_if<std::string>(&value)) return *s;
-  if (auto v = std::get_if<Variant>(&value)) return VariantJson(*v);
-  return nullptr;
+void WriteVariant(JsonTextWriter& w, const Variant& v) {
+  w.BeginObject();
+  w.Key("type");
+  w.Int(v.type);
+  w.Key("bounds");
+  w.BeginArray();
+  for (const VarBound& b : v.bounds) {
+    w.BeginArray();
+    w.Int(b.low);
+    w.Int(b.high);
+    w.EndArray();
+  }
+  w.EndArray();
+  w.Key("elements");
+  w.BeginArray();
+  for (const int64_t element : v.ints) w.Int(element);
+  w.EndArray();
+  w.EndObject();
+}
+
+void WriteProperty(JsonTextWriter& w, const PropertyValue& value) {
+  if (auto i = std::get_if<int64_t>(&value)) return w.Int(*i);
+  if (auto d = std::get_if<double>(&value)) return w.Double(*d);
+  if (auto s = std::get_if<std::string>(&value)) return w.String(*s);
+  if (auto v = std::get_if<Variant>(&value)) return WriteVariant(w, *v);
+  w.Null();
 }
 
 }  // namespace
 
 Json VariantJson(const Variant& v) {
-  Json j;
-  j["type"] = v.type;
-  Json bounds = Json::array();
-  for (const VarBound& b : v.bounds) bounds.push_back({b.low, b.high});
-  j["bounds"] = bounds;
-  j["elements"] = v.ints;
-  return j;
+  std::string text;
+  JsonTextWriter w(text);
+  WriteVariant(w, v);
+  return Json::parse(text);
 }
 
-Json DocumentJson(const TSotaCollection& doc, bool upgraded) {
-  Json j;
-  j["upgraded"] = upgraded;
-  Json properties = Json::object();
-  for (const PublishedProperty& p : doc.Properties()) properties[p.name] = PropertyJson(p.get(doc));
-  j["properties"] = properties;
-  Json cells = Json::array();
+std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded) {
+  std::string text;
+  // about 150 bytes a cell
+  text.reserve(doc.Count() * 160 + 16384);
+  JsonTextWriter w(text);
+  w.BeginObject();
+  w.Key("upgraded");
+  w.Bool(upgraded);
+  w.Key("properties");
+  w.BeginObject();
+  for (const PublishedProperty& p : doc.Properties()) {
+    w.Key(p.name);
+    WriteProperty(w, p.get(doc));
+  }
+  w.EndObject();
+  w.Key("cells");
+  w.BeginArray();
   for (size_t i = 0; i < doc.Count(); ++i) {
     const auto& cell = static_cast<const TSotaCollectionItem&>(doc.ItemAt(i));
-    cells.push_back(Json{{"N", cell.N},
-                         {"TypeR", cell.TypeR},
-                         {"TypeZ", cell.TypeZ},
-                         {"MaxArt", cell.MaxArt},
-                         {"Art1", cell.Art[0]},
-                         {"Art2", cell.Art[1]},
-                         {"Art3", cell.Art[2]},
-                         {"Art4", cell.Art[3]}});
+    w.BeginObject();
+    w.Key("N");
+    w.String(cell.N);
+    w.Key("TypeR");
+    w.Int(cell.TypeR);
+    w.Key("TypeZ");
+    w.Int(cell.TypeZ);
+    w.Key("MaxArt");
+    w.Int(cell.MaxArt);
+    static constexpr const char* kArt[] = {"Art1", "Art2", "Art3", "Art4"};
+    for (size_t a = 0; a < 4; ++a) {
+      w.Key(kArt[a]);
+      w.Int(cell.Art[a]);
+    }
+    w.EndObject();
   }
-  j["cells"] = cells;
-  return j;
+  w.EndArray();
+  w.EndObject();
+  return text;
 }
+
+Json DocumentJson(const TSotaCollection& doc, bool upgraded) { return Json::parse(DocumentJsonText(doc, upgraded)); }
 
 Json StatsJson(const TSotaCollection& doc) {
   Json settlements = Json::array();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "document/sota_collection.h"
 
@@ -9,6 +10,9 @@ namespace hexoria::cli {
 using Json = nlohmann::ordered_json;
 
 Json VariantJson(const Variant& v);
+// The document as `show` prints it (without the closing line break), written straight as text.
+std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded);
+// The same as a tree.
 Json DocumentJson(const TSotaCollection& doc, bool upgraded);
 Json StatsJson(const TSotaCollection& doc);
 Json CatalogJson();

@@ -37,7 +37,7 @@ int RunFileCommand(const std::vector<std::string>& args, std::ostream& out, std:
       SaveDocumentFile(doc, args[1]);
     } else if (command == "show") {
       const bool upgraded = Load(args[1], doc, err);
-      Print(out, DocumentJson(doc, upgraded));
+      out << DocumentJsonText(doc, upgraded) << "\n";
     } else if (command == "stats") {
       Load(args[1], doc, err);
       Print(out, StatsJson(doc));
