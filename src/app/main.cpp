@@ -1,6 +1,7 @@
 // The planner program: one window that lives until the user closes it.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -33,13 +34,14 @@ int main(int argc, char* argv[]) {
   // every hint of the program goes through its own hint window, which knows the cells' markers
   hexoria::TCoolHintWindow::Install();
 
-  hexoria::TfrmMain window;
-  window.show();
-
-  // a document named on the command line (a file opened from a file manager) opens as a recent
-  // file does
+  // a document named on the command line (a file opened from a file manager) is read before the
+  // window is shown, in place of the last file
   const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))) window.OpenRecentFile(arguments.at(1));
+  const QString startFile =
+      arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-')) ? QFileInfo(arguments.at(1)).absoluteFilePath()
+                                                                          : QString();
+  hexoria::TfrmMain window(startFile);
+  window.show();
   hexoria::InstallTestHook(window);
 
   return QApplication::exec();

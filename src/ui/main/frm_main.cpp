@@ -58,7 +58,9 @@ int FieldOfKey(const QString& key) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+TfrmMain::TfrmMain(QWidget* parent) : TfrmMain(QString(), parent) {}
+
+TfrmMain::TfrmMain(const QString& startFile, QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
   // "[*]" shows unsaved changes the way the desktop marks them
   setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral("[*]"));
@@ -102,7 +104,10 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   statusPanels_[5]->setText(SystemVersionText(QSysInfo::kernelType(), QSysInfo::kernelVersion(),
                                               QSysInfo::productType(), QSysInfo::productVersion()));
 
-  FormCreateLoadLastFile();
+  if (startFile.isEmpty())
+    FormCreateLoadLastFile();
+  else
+    FormCreateLoadStartFile(startFile);
 
   connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::FocusWindowChanged);
 }
@@ -220,6 +225,22 @@ void TfrmMain::FormCreateLoadLastFile() {
   if (upgraded) MarkModified();
 }
 
+// A file named on the command line takes the place of the last file, so that the window never shows
+// another document first. Its name joins the recent files when the window is shown.
+void TfrmMain::FormCreateLoadStartFile(const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    startMessage_ = QStringLiteral("Файл ") + QDir::toNativeSeparators(path) + QStringLiteral(" не найден");
+    startMessageIsNotice_ = true;
+    return;
+  }
+  bool upgraded = false;
+  if (!TryLoadFile(path, upgraded, startMessage_)) return;  // the new document stays
+  startMessageIsWarning_ = !startMessage_.isEmpty();
+  SetLoadedState(path);
+  StartNewHistory();
+  if (upgraded) MarkModified();
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!firstShowDone_) {
@@ -247,9 +268,12 @@ void TfrmMain::FormShow() {
   if (!startMessage_.isEmpty()) {
     QTimer::singleShot(0, this, [this] {
       const QString message = std::exchange(startMessage_, QString());
+      const MessageService::Icon icon = startMessageIsWarning_  ? MessageService::Icon::Warning
+                                        : startMessageIsNotice_ ? MessageService::Icon::Information
+                                                                : MessageService::Icon::Error;
       MessageService::Instance().Show(
           this, message, startMessageIsWarning_ ? QStringLiteral("Предупреждение") : QStringLiteral("Ошибка"),
-          MessageService::Ok, startMessageIsWarning_ ? MessageService::Icon::Warning : MessageService::Icon::Error);
+          MessageService::Ok, icon);
     });
   }
 }

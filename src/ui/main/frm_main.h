@@ -43,6 +43,10 @@ class TfrmMain : public QMainWindow, public MainServices {
   static constexpr const char* kProductTitle = "Orma Гексория";
 
   explicit TfrmMain(QWidget* parent = nullptr);
+  // Starts on the document at `startFile` (a file named on the command line) instead of the last
+  // file, read before the window is first shown. When it cannot be read the window starts on a new
+  // document and says why once it is on the screen.
+  explicit TfrmMain(const QString& startFile, QWidget* parent = nullptr);
   ~TfrmMain() override;
 
   TSotaCollection& Document() { return doc_; }
@@ -155,6 +159,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void ConnectRecoveryCommands();
 
   void FormCreateLoadLastFile();
+  void FormCreateLoadStartFile(const QString& path);
   void FormShow();
   void FocusWindowChanged(QWindow* window);
   void LayoutWindow();
@@ -201,6 +206,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   QString fileName_;
   QString startMessage_;  // why the last file did not open, shown once the window is up
   bool startMessageIsWarning_ = false;  // ... or what the user should know about the file that did
+  bool startMessageIsNotice_ = false;   // ... or that a file named on the command line does not exist
   bool initializing_ = true;
   bool autoSetMode_ = false;
   bool viewByGeography_ = false;
