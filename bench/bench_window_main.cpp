@@ -50,14 +50,30 @@ void BM_StartToShownWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToShownWindow)->Unit(benchmark::kMillisecond);
 
+// What the user waits for: the settlement's pictures made again and the window painted with them.
 void BM_RedrawAll(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.RedrawAll();
+    // painted at once, the shown field page with its cells included, as the screen will show it
+    window.repaint();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_RedrawAll)->Unit(benchmark::kMillisecond);
+
+// The pictures alone, without painting: how much of the above is the painting.
+void BM_RedrawAllPicturesOnly(benchmark::State& state) {
   FullDocumentSettings settings;
   hexoria::TfrmMain window;
   window.show();
   QApplication::processEvents();
   for (auto _ : state) window.RedrawAll();
 }
-BENCHMARK(BM_RedrawAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawAllPicturesOnly)->Unit(benchmark::kMillisecond);
 
 // All 462 fill labels of the current settlement, in the view by geography (every label has a text).
 void BM_RefreshFillLabels(benchmark::State& state) {

@@ -5,12 +5,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
+#include <memory>
 
 #include "artwork/app_icon.h"
 #include "main/cool_hint_window.h"
 #include "main/frm_main.h"
 #include "main/test_hook.h"
+#include "widgets/orma_prop_storage.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -40,8 +43,12 @@ int main(int argc, char* argv[]) {
   const QString startFile =
       arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-')) ? QFileInfo(arguments.at(1)).absoluteFilePath()
                                                                           : QString();
+  // the windows of the start, and what runs once the main window is first shown (the weekly update
+  // check), restore themselves from one reading of their settings file
+  auto readAhead = std::make_unique<hexoria::TOrmaPropStorageReadAhead>();
   hexoria::TfrmMain window(startFile);
   window.show();
+  QTimer::singleShot(0, &window, [&readAhead] { readAhead.reset(); });
   hexoria::InstallTestHook(window);
 
   return QApplication::exec();

@@ -178,6 +178,18 @@ std::string ReadIniValue(const std::string& iniPath, const std::string& section,
   if (section.empty() || key.empty()) return defaultValue;
   std::string content;
   if (ReadWholeFile(iniPath, content) != ReadResult::kOk) return defaultValue;
+  return IniValueInText(content, section, key, defaultValue);
+}
+
+std::optional<std::string> ReadIniText(const std::string& iniPath) {
+  std::string content;
+  if (ReadWholeFile(iniPath, content) != ReadResult::kOk) return std::nullopt;
+  return content;
+}
+
+std::string IniValueInText(const std::string& content, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) {
+  if (section.empty() || key.empty()) return defaultValue;
   IniText ini = SplitLines(content);
   const std::string wantSection = Fold(Trim(section));
   const std::string wantKey = Fold(Trim(key));
@@ -197,20 +209,18 @@ std::string ReadIniValue(const std::string& iniPath, const std::string& section,
   return defaultValue;
 }
 
-bool WriteIniValue(const std::string& iniPath, const std::string& section, const std::string& key,
-                   const std::string& value) {
-  std::string_view sec = Trim(section);
-  std::string_view k = Trim(key);
+namespace {
+
+bool CanStore(std::string_view sec, std::string_view k, const std::string& value) {
   if (sec.empty() || HasLineBreak(sec) || sec.find(']') != std::string_view::npos) return false;
   if (k.empty() || HasLineBreak(k) || k.find('=') != std::string_view::npos || k.front() == '[' || k.front() == ';')
     return false;
-  if (HasLineBreak(value)) return false;
+  return !HasLineBreak(value);
+}
 
-  std::string content;
-  ReadResult read = ReadWholeFile(iniPath, content);
-  if (read == ReadResult::kFailed) return false;
-  IniText ini = SplitLines(content);
-
+// Puts `key`=`value` into the lines of the file: in place of the key, else after the section's
+// last line, else in a new section at the end.
+void SetValue(IniText& ini, std::string_view sec, std::string_view k, const std::string& value) {
   // New lines follow the file's own line ending.
   std::string eol = "\n";
   for (const Line& line : ini.lines)
@@ -249,10 +259,37 @@ bool WriteIniValue(const std::string& iniPath, const std::string& section, const
     if (insertAt > 0 && ini.lines[insertAt - 1].end.empty()) ini.lines[insertAt - 1].end = eol;
     ini.lines.insert(ini.lines.begin() + static_cast<std::ptrdiff_t>(insertAt), Line{newLine, eol});
   }
+}
+
+}  // namespace
+
+bool WriteIniValue(const std::string& iniPath, const std::string& section, const std::string& key,
+                   const std::string& value) {
+  return WriteIniValues(iniPath, section, {{key, value}});
+}
+
+bool WriteIniValues(const std::string& iniPath, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& values) {
+  std::string_view sec = Trim(section);
+  bool allStorable = true;
+  std::vector<const std::pair<std::string, std::string>*> storable;
+  for (const auto& entry : values) {
+    if (CanStore(sec, Trim(entry.first), entry.second))
+      storable.push_back(&entry);
+    else
+      allStorable = false;
+  }
+  if (storable.empty()) return false;
+
+  std::string content;
+  ReadResult read = ReadWholeFile(iniPath, content);
+  if (read == ReadResult::kFailed) return false;
+  IniText ini = SplitLines(content);
+  for (const auto* entry : storable) SetValue(ini, sec, Trim(entry->first), entry->second);
 
   std::string out = ini.bom;
   for (const Line& line : ini.lines) out += line.text + line.end;
-  return ReplaceFile(iniPath, out);
+  return ReplaceFile(iniPath, out) && allStorable;
 }
 
 }  // namespace hexoria

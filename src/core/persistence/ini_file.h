@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace hexoria {
 
@@ -24,5 +27,18 @@ std::string ReadIniValue(const std::string& iniPath, const std::string& section,
 // break in the value is refused too, since it would split the line.
 bool WriteIniValue(const std::string& iniPath, const std::string& section, const std::string& key,
                    const std::string& value);
+
+// Several values of one section written with one replacement of the file, each as WriteIniValue
+// writes it, in the order given. A value that cannot be stored is left out and makes the result
+// false; the others are written all the same.
+bool WriteIniValues(const std::string& iniPath, const std::string& section,
+                    const std::vector<std::pair<std::string, std::string>>& values);
+
+// The whole text of the file, for several lookups from one reading; nullopt when the file is missing
+// or cannot be read (every value then is its default).
+std::optional<std::string> ReadIniText(const std::string& iniPath);
+// The value of `key` in `section` of a file's text, as ReadIniValue finds it.
+std::string IniValueInText(const std::string& content, const std::string& section, const std::string& key,
+                           const std::string& defaultValue);
 
 }  // namespace hexoria

@@ -113,12 +113,11 @@ std::string RecentFiles::MenuPath(int index) const {
 }
 
 bool RecentFiles::Write() const {
-  const std::string section(kHistorySection);
-  bool ok = true;
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    ok = WriteIniValue(iniPath_, section, HistoryKey(static_cast<int>(i) + 1), entries_[i]) && ok;
-  ok = WriteIniValue(iniPath_, section, std::string(kIniHowHistory.key), std::to_string(entries_.size())) && ok;
-  return ok;
+  // the whole list with one replacement of the file
+  std::vector<std::pair<std::string, std::string>> values;
+  for (std::size_t i = 0; i < entries_.size(); ++i) values.emplace_back(HistoryKey(static_cast<int>(i) + 1), entries_[i]);
+  values.emplace_back(std::string(kIniHowHistory.key), std::to_string(entries_.size()));
+  return WriteIniValues(iniPath_, std::string(kHistorySection), values);
 }
 
 }  // namespace hexoria

@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -221,6 +222,27 @@ std::vector<PixelRect> ScreenRects() {
 
 }  // namespace
 
+namespace {
+
+// The readings kept while a read-ahead lives, by file (nullopt: missing or unreadable).
+struct ReadAhead {
+  int depth = 0;
+  std::map<std::string, std::optional<std::string>> files;
+};
+
+ReadAhead& Readings() {
+  static ReadAhead readings;
+  return readings;
+}
+
+}  // namespace
+
+TOrmaPropStorageReadAhead::TOrmaPropStorageReadAhead() { ++Readings().depth; }
+
+TOrmaPropStorageReadAhead::~TOrmaPropStorageReadAhead() {
+  if (--Readings().depth == 0) Readings().files.clear();
+}
+
 TOrmaPropStorage::TOrmaPropStorage(QWidget* owner) : QObject(owner), owner_(owner) {
   setObjectName(QStringLiteral("OrmaPropStorage1"));
 }
@@ -353,12 +375,21 @@ void TOrmaPropStorage::Save() {
 
 QString TOrmaPropStorage::ReadValue(const QString& key, const QString& defaultValue) const {
   if (!Active()) return defaultValue;
+  if (Readings().depth > 0) {
+    const std::string path = iniFileName_.toStdString();
+    auto file = Readings().files.find(path);
+    if (file == Readings().files.end()) file = Readings().files.emplace(path, ReadIniText(path)).first;
+    if (!file->second) return defaultValue;
+    return QString::fromStdString(
+        IniValueInText(*file->second, iniSection_.toStdString(), key.toStdString(), defaultValue.toStdString()));
+  }
   return QString::fromStdString(ReadIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(),
                                              defaultValue.toStdString()));
 }
 
 bool TOrmaPropStorage::WriteValue(const QString& key, const QString& value) {
   if (!Active()) return false;
+  Readings().files.erase(iniFileName_.toStdString());
   return WriteIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(), value.toStdString());
 }
 

@@ -11,6 +11,17 @@ class QWidget;
 
 namespace hexoria {
 
+// While one lives, the storages read each settings file at most once and look every value up in
+// that reading: the start of the program restores several windows key by key from one file. A
+// write through a storage drops the reading of its file, so that the next value is read afresh.
+class TOrmaPropStorageReadAhead {
+ public:
+  TOrmaPropStorageReadAhead();
+  ~TOrmaPropStorageReadAhead();
+  TOrmaPropStorageReadAhead(const TOrmaPropStorageReadAhead&) = delete;
+  TOrmaPropStorageReadAhead& operator=(const TOrmaPropStorageReadAhead&) = delete;
+};
+
 // Keeps a window's size, position and state and a list of its controls' properties in one section
 // of an ini file. Created as a child of the window it serves, with the objectName
 // "OrmaPropStorage1"; the window's objectName prefixes the position keys. Each listed line

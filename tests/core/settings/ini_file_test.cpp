@@ -159,3 +159,31 @@ TEST_F(IniFileTest, PathsThatCannotHoldAFileFailQuietly) {
 
 }  // namespace
 }  // namespace hexoria
+
+namespace hexoria {
+namespace {
+
+// Several values at once: the file a series of single writes would give, from one replacement.
+TEST_F(IniFileTest, SeveralValuesWriteWhatSingleWritesWould) {
+  const std::string single = dir.File("single.ini");
+  const std::string start = "; kept\r\n[History]\r\nhistory1=old\r\n[Other]\r\nx=1";
+  WriteText(ini, start);
+  WriteText(single, start);
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"History1", "/a b/1.xml"}, {"History2", " blank edge "}, {"bad=key", "v"}, {"HowHistory", "2"}};
+  EXPECT_FALSE(WriteIniValues(ini, "History", values)) << "a key that cannot be stored is reported";
+  for (const auto& [key, value] : values) WriteIniValue(single, "History", key, value);
+  EXPECT_EQ(ReadText(ini), ReadText(single));
+  EXPECT_TRUE(WriteIniValues(ini, "New", {{"k", "v"}}));
+  EXPECT_EQ(ReadIniValue(ini, "new", "K", ""), "v");
+
+  // one reading for several lookups finds what single reads find
+  const std::optional<std::string> text = ReadIniText(ini);
+  ASSERT_TRUE(text.has_value());
+  for (const char* key : {"History1", "history2", "HowHistory", "bad=key", "missing"})
+    EXPECT_EQ(IniValueInText(*text, "History", key, "<d>"), ReadIniValue(ini, "History", key, "<d>")) << key;
+  EXPECT_FALSE(ReadIniText(dir.File("missing.ini")).has_value());
+}
+
+}  // namespace
+}  // namespace hexoria
