@@ -13,6 +13,7 @@
 #include "persistence/ini_file.h"
 #include "persistence/settings_table.h"
 #include "stats/frm_quick_view.h"
+#include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
 
 namespace {
@@ -34,6 +35,8 @@ class FullDocumentSettings {
 
  private:
   QTemporaryDir dir_;
+  // a message at start (what the reopened document holds) is answered instead of waiting for a user
+  hexoria::ScriptedMessageService messages_;
 };
 
 void BM_StartToShownWindow(benchmark::State& state) {
