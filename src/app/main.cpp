@@ -40,9 +40,9 @@ int main(int argc, char* argv[]) {
   // a document named on the command line (a file opened from a file manager) is read before the
   // window is shown, in place of the last file
   const QStringList arguments = QApplication::arguments();
-  const QString startFile =
-      arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-')) ? QFileInfo(arguments.at(1)).absoluteFilePath()
-                                                                          : QString();
+  const QString startFile = arguments.size() > 1 && !arguments.at(1).startsWith(QLatin1Char('-'))
+                                ? QFileInfo(arguments.at(1)).absoluteFilePath()
+                                : QString();
   // the windows of the start, and what runs once the main window is first shown (the weekly update
   // check), restore themselves from one reading of their settings file
   auto readAhead = std::make_unique<hexoria::TOrmaPropStorageReadAhead>();

@@ -65,8 +65,8 @@ class TfrmMainStartFileTest : public QObject {
   std::string OptionsIni() const { return Path(QStringLiteral("options.ini")).toStdString(); }
 
   void SetLastFile(const QString& path) {
-    QVERIFY(hexoria::WriteIniValue(OptionsIni(), hexoria::kIniLastFile.section.data(),
-                                   hexoria::kIniLastFile.key.data(), path.toStdString()));
+    QVERIFY(hexoria::WriteIniValue(OptionsIni(), hexoria::kIniLastFile.section.data(), hexoria::kIniLastFile.key.data(),
+                                   path.toStdString()));
   }
 
  private slots:
@@ -114,8 +114,9 @@ class TfrmMainStartFileTest : public QObject {
     QTest::addColumn<int>("icon");
     QTest::newRow("missing") << "missing.xml" << QString() << "Файл %1 не найден"
                              << int(MessageService::Icon::Information);
-    QTest::newRow("no document") << "broken.xml" << "<html>не документ</html>" << "Ошибка открытия файла %1"
-                                 << int(MessageService::Icon::Error);
+    QTest::newRow("no document") << "broken.xml"
+                                 << "<html>не документ</html>"
+                                 << "Ошибка открытия файла %1" << int(MessageService::Icon::Error);
   }
   void aFileThatDoesNotOpenIsReportedAfterTheShow() {
     QFETCH(QString, name);

@@ -115,7 +115,8 @@ std::string RecentFiles::MenuPath(int index) const {
 bool RecentFiles::Write() const {
   // the whole list with one replacement of the file
   std::vector<std::pair<std::string, std::string>> values;
-  for (std::size_t i = 0; i < entries_.size(); ++i) values.emplace_back(HistoryKey(static_cast<int>(i) + 1), entries_[i]);
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    values.emplace_back(HistoryKey(static_cast<int>(i) + 1), entries_[i]);
   values.emplace_back(std::string(kIniHowHistory.key), std::to_string(entries_.size()));
   return WriteIniValues(iniPath_, std::string(kHistorySection), values);
 }

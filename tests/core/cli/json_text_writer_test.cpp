@@ -67,9 +67,8 @@ TEST(JsonTextWriter, PrintsWhatTheTreePrints) {
       {"doubles", Json::array({0.0, 5.0, -0.5, 0.1, double(0.8f), 1e20, 1e-7, 123456789012345.6,
                                std::numeric_limits<double>::quiet_NaN()})},
       {"booleans and null", Json{{"t", true}, {"f", false}, {"n", nullptr}}},
-      {"texts that need escaping",
-       Json::array({"", "1_15", "\"quoted\"", "back\\slash", "tab\tnew\nline\r", std::string("nul\0x", 5),
-                    "\x01\x1f\x7f", "Главная сота", "/slash/"})},
+      {"texts that need escaping", Json::array({"", "1_15", "\"quoted\"", "back\\slash", "tab\tnew\nline\r",
+                                                std::string("nul\0x", 5), "\x01\x1f\x7f", "Главная сота", "/slash/"})},
       {"keys that need escaping", Json{{"ключ", 1}, {"a\"b", 2}, {"", 3}}},
   };
   for (const auto& [name, tree] : cases) EXPECT_EQ(Streamed(tree), tree.dump(1)) << name;
@@ -92,8 +91,8 @@ std::string ReadFile(const std::string& path) {
 TEST(JsonTextWriter, ShowOfANewDocumentKeepsItsBytes) {
   const std::string expected = ReadFile(HEXORIA_TEST_DATA "/cli/show_new_document.json");
   ASSERT_GT(expected.size(), 500000u);
-  const std::vector<std::vector<std::string>> commands = {
-      {"show"}, {"show", HEXORIA_TEST_DATA "/documents/new_document.xml"}};
+  const std::vector<std::vector<std::string>> commands = {{"show"},
+                                                          {"show", HEXORIA_TEST_DATA "/documents/new_document.xml"}};
   for (const auto& args : commands) {
     std::ostringstream out, err;
     EXPECT_EQ(cli::Run(args, out, err), 0) << err.str();
