@@ -295,6 +295,32 @@ void StoreElement(Variant& result, int elementType, size_t k, std::string_view e
   }
 }
 
+// Elements written by the writer stand one after another from the first "<ArrayElement" of the
+// text on: "<ArrayElement0>v</ArrayElement0><ArrayElement1>v</ArrayElement1>..., no value holding
+// a "<". Read so, every element's opening tag is the first of its name in the text and its content
+// ends at the first "<" after it, exactly what IndexElements and ElementContent would find. Stores
+// the elements in order while that form holds; returns false at the first element that departs from
+// it (the general reading then stores every element again from scratch).
+bool ReadElementsInOrder(std::string_view text, Variant& result, int elementType, size_t count) {
+  constexpr std::string_view kPrefix = "<ArrayElement";
+  const size_t first = SearchForward(text, kPrefix, 1);
+  if (first == 0) return false;
+  const char* const end = text.data() + text.size();
+  const char* at = text.data() + first - 1;
+  for (size_t k = 0; k < count; ++k) {
+    const ElementTag openTag(false, k);
+    if (static_cast<size_t>(end - at) < openTag.len || std::memcmp(at, openTag.buf, openTag.len) != 0) return false;
+    const char* const value = at + openTag.len;
+    const char* const lt = static_cast<const char*>(std::memchr(value, '<', static_cast<size_t>(end - value)));
+    if (!lt) return false;
+    const ElementTag closeTag(true, k);
+    if (static_cast<size_t>(end - lt) < closeTag.len || std::memcmp(lt, closeTag.buf, closeTag.len) != 0) return false;
+    StoreElement(result, elementType, k, std::string_view(value, static_cast<size_t>(lt - value)));
+    at = lt + closeTag.len;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool IsValidArrayElementType(int t) { return (t >= vt::Int16 && t <= vt::Unknown) || (t >= vt::Int8 && t <= vt::Int64); }
@@ -455,6 +481,7 @@ Variant TVarArrayDecoder::Read(std::string_view text, const Variant& current) {
                                          : (elementType == vt::Single || elementType == vt::Double ||
                                             elementType == vt::Currency || elementType == vt::Date);
   if (!readsElements) return result;
+  if (ReadElementsInOrder(text, result, elementType, count)) return result;
   const std::vector<size_t> first = IndexElements(text, count);
   for (size_t k = 0; k < count; ++k) {
     bool ok = false;
