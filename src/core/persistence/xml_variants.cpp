@@ -192,7 +192,8 @@ Variant ScalarFromText(const std::string& s, int type) {
   return v;
 }
 
-int g_nesting = 0;
+// Per thread: documents may be read on more than one thread at once.
+thread_local int g_nesting = 0;
 
 struct NestingGuard {
   NestingGuard() {

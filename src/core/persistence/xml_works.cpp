@@ -178,9 +178,11 @@ struct ElementOrderEntry {
   std::vector<OrderedProperty> order;
 };
 
+// Each thread keeps its own cache: recovery copies are written on a worker thread while the
+// window's thread reads and saves documents.
 const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
-  static std::deque<ElementOrderEntry> cache;
-  static const ElementOrderEntry* last = nullptr;
+  static thread_local std::deque<ElementOrderEntry> cache;
+  static thread_local const ElementOrderEntry* last = nullptr;
   if (last && last->data == table.data() && last->size == table.size()) return last->order;
   for (const ElementOrderEntry& e : cache) {
     if (e.data == table.data() && e.size == table.size()) {
