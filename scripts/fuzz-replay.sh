@@ -14,8 +14,10 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 build=${FUZZ_BUILD_DIR:-build-fuzz}
+# Line tables are all a finding's stack needs; lld links the targets quickly.
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXORIA_BUILD_FUZZ=ON \
-  -DHEXORIA_BUILD_UI=OFF -DHEXORIA_BUILD_BENCH=OFF -DHEXORIA_SANITIZE=OFF >/dev/null
+  -DHEXORIA_BUILD_UI=OFF -DHEXORIA_BUILD_BENCH=OFF -DHEXORIA_SANITIZE=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
 cmake --build "$build" --target fuzz_read_document fuzz_roundtrip_document fuzz_settings fuzz_differential_document
 common=(-malloc_limit_mb=64 -rss_limit_mb=2560 -timeout=25)
 document=("${common[@]}" -dict=tests/fuzz/document.dict)

@@ -2,7 +2,7 @@
 # Installs every Debian package the planner needs to build, run and test.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config lld
   qt6-base-dev qt6-translations-l10n libgl1-mesa-dev
   libgmp-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev librapidxml-dev

@@ -17,7 +17,9 @@ done
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-(cd "$build" && "$cpack" -G DEB -B "$scratch" >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+# The package is built with gzip instead of its own xz: five times quicker on a sanitizer build's
+# large programs, and nothing checked here depends on the compression.
+(cd "$build" && "$cpack" -G DEB -B "$scratch" -D CPACK_DEBIAN_COMPRESSION_TYPE=gzip >"$scratch/cpack.log" 2>&1) || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
 deb=$scratch/orma-hexoria_1.18_amd64.deb
 [ -s "$deb" ] || fail "no $(basename "$deb") was written"
 

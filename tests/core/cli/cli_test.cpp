@@ -4,24 +4,16 @@
 #include <sstream>
 
 #include "cli/cli.h"
+#include "run_cli.h"
 
 namespace hexoria {
 namespace {
 
-struct Output {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Output RunCli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  int code = cli::Run(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliOutput;
+using testing::RunCli;
 
 nlohmann::json Json(const std::vector<std::string>& args) {
-  Output o = RunCli(args);
+  CliOutput o = RunCli(args);
   EXPECT_EQ(o.code, 0) << o.err;
   return nlohmann::json::parse(o.out);
 }
@@ -83,11 +75,11 @@ TEST(Cli, UnitsListEveryUnitAndTransport) {
 }
 
 TEST(Cli, UsageAndErrors) {
-  Output help = RunCli({"--help"});
+  CliOutput help = RunCli({"--help"});
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("catalog"), std::string::npos);
   for (auto args : {std::vector<std::string>{}, {"bogus"}, {"catalog", "extra"}, {"--frobnicate"}}) {
-    Output o = RunCli(args);
+    CliOutput o = RunCli(args);
     EXPECT_EQ(o.code, 2);
     EXPECT_TRUE(o.out.empty());
     EXPECT_NE(o.err.find("orma-hexoria-cli"), std::string::npos);

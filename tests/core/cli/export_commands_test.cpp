@@ -11,6 +11,7 @@
 #include "artwork/cell_templates.h"
 #include "artwork/map_picture.h"
 #include "cli/cli.h"
+#include "run_cli.h"
 #include "document/sota_collection.h"
 #include "persistence/document_file.h"
 
@@ -21,17 +22,8 @@ using testing::ReadText;
 using testing::TempDir;
 using testing::WriteText;
 
-struct Output {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Output RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = cli::Run(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliOutput;
+using testing::RunCli;
 
 // Cells whose purpose and geography the pictures must show, in the second settlement (the current
 // one) and one in the first.
@@ -101,7 +93,7 @@ TEST_F(MapCommand, PictureSizeAndCellColoursForEachScaleAndPage) {
   for (const Case& c : cases) {
     std::vector<std::string> args = {"map", Doc(), Out()};
     args.insert(args.end(), c.options.begin(), c.options.end());
-    const Output o = RunCli(args);
+    const CliOutput o = RunCli(args);
     ASSERT_EQ(o.code, 0) << o.err;
     const auto j = nlohmann::json::parse(o.out);
     EXPECT_EQ(j["settlement"], 1);
@@ -118,7 +110,7 @@ TEST_F(MapCommand, PictureSizeAndCellColoursForEachScaleAndPage) {
 
 TEST_F(MapCommand, ViewAndSettlementChooseThePictures) {
   for (const int scale : {1, 2}) {
-    Output o = RunCli({"map", Doc(), Out(), "--view", "geography", "--scale", std::to_string(scale)});
+    CliOutput o = RunCli({"map", Doc(), Out(), "--view", "geography", "--scale", std::to_string(scale)});
     ASSERT_EQ(o.code, 0) << o.err;
     ExpectCellsShowTheirTemplates(QImage(QString::fromStdString(Out())), 0, scale, true, 1);
     o = RunCli({"map", Doc(), Out(), "--settlement", "0", "--scale", std::to_string(scale)});
@@ -146,7 +138,7 @@ TEST_F(MapCommand, BadArgumentsAndFilesAreRefused) {
       {{"map", Doc(), dir_.File("no-such-folder/map.png")}, 1, "no-such-folder"},
   };
   for (const auto& c : cases) {
-    const Output o = RunCli(c.args);
+    const CliOutput o = RunCli(c.args);
     EXPECT_EQ(o.code, c.code) << c.args.back();
     EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
     EXPECT_TRUE(o.out.empty());

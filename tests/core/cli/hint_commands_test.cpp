@@ -4,23 +4,15 @@
 
 #include "../settings/settings_temp_dir.h"
 #include "cli/cli.h"
+#include "run_cli.h"
 #include "document/sota_collection.h"
 #include "persistence/document_file.h"
 
 namespace hexoria {
 namespace {
 
-struct Output {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Output RunCli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int code = cli::Run(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliOutput;
+using testing::RunCli;
 
 // A document whose main settlement has a nanocrystal cell 1_3 with two artifacts and whose first
 // colony (settlement 1, the current one) has a caderium cell 2_5 with one.
@@ -46,7 +38,7 @@ class HintCommandsTest : public ::testing::Test {
 };
 
 TEST_F(HintCommandsTest, HintOfTheCurrentOrAGivenSettlement) {
-  Output o = RunCli({"hint", path_, "2_5"});
+  CliOutput o = RunCli({"hint", path_, "2_5"});
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.out,
             "{\"key\": \"2_5\", \"text\": \"Кадериум\\r\\n---------------------\\r\\n Малый Сварки  +26\\r\\n"
@@ -64,7 +56,7 @@ TEST_F(HintCommandsTest, FindAsTheSearchCommands) {
   EXPECT_EQ(RunCli({"find", path_, "min", "1"}).out, "{\"key\": \"2_5\"}\n");
   EXPECT_EQ(RunCli({"find", path_, "max", "2", "--settlement", "0"}).out, "{\"key\": \"1_3\"}\n");
   EXPECT_EQ(RunCli({"find", path_, "empty", "2", "--settlement", "0"}).out, "{\"key\": \"1_3\"}\n");
-  const Output none = RunCli({"find", path_, "max", "2"});
+  const CliOutput none = RunCli({"find", path_, "max", "2"});
   EXPECT_EQ(none.code, 0);
   EXPECT_EQ(none.out, "{\"key\": null, \"message\": \"Артефакт не найден\"}\n");
   EXPECT_EQ(RunCli({"find", path_, "empty", "1"}).out, "{\"key\": null, \"message\": \"Пустое место не найдено\"}\n");
@@ -84,12 +76,12 @@ TEST_F(HintCommandsTest, BadArgumentsAndFiles) {
       {"find", path_, "min"},
   };
   for (const auto& args : bad) {
-    const Output o = RunCli(args);
+    const CliOutput o = RunCli(args);
     EXPECT_EQ(o.code, 2) << args[2];
     EXPECT_TRUE(o.out.empty());
     EXPECT_FALSE(o.err.empty());
   }
-  const Output missing = RunCli({"hint", dir_.File("missing.xml"), "1_1"});
+  const CliOutput missing = RunCli({"hint", dir_.File("missing.xml"), "1_1"});
   EXPECT_EQ(missing.code, 1);
   EXPECT_FALSE(missing.err.empty());
   EXPECT_TRUE(missing.out.empty());

@@ -5,6 +5,7 @@
 
 #include "../persistence/persistence_fixtures.h"
 #include "cli/cli.h"
+#include "run_cli.h"
 #include "document/default_geography.h"
 #include "persistence/document_file.h"
 
@@ -14,17 +15,8 @@ namespace {
 using testing::ReadBytes;
 using testing::ScratchDir;
 
-struct Output {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Output RunCli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = cli::Run(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliOutput;
+using testing::RunCli;
 
 class ReportCommands : public ::testing::Test {
  protected:
@@ -58,13 +50,13 @@ class ReportCommands : public ::testing::Test {
 };
 
 TEST_F(ReportCommands, ReportIsTheCopiedText) {
-  Output plain = RunCli({"report", dir.File("doc.xml"), "--date", "2026-12-13"});
+  CliOutput plain = RunCli({"report", dir.File("doc.xml"), "--date", "2026-12-13"});
   EXPECT_EQ(plain.code, 0) << plain.err;
   EXPECT_EQ(plain.out, ReadBytes(testing::DataFile("forum_report/plain.txt")));
-  Output bbcode = RunCli({"report", dir.File("doc.xml"), "--bbcode", "--settlements", "3", "--date", "2026-12-13"});
+  CliOutput bbcode = RunCli({"report", dir.File("doc.xml"), "--bbcode", "--settlements", "3", "--date", "2026-12-13"});
   EXPECT_EQ(bbcode.out, ReadBytes(testing::DataFile("forum_report/bbcode.txt")));
   // four settlements take in the prodium artifact of settlement 3
-  Output four = RunCli({"report", dir.File("doc.xml"), "--settlements", "4", "--date", "2026-01-02"});
+  CliOutput four = RunCli({"report", dir.File("doc.xml"), "--settlements", "4", "--date", "2026-01-02"});
   EXPECT_EQ(four.out.substr(0, four.out.find("\r\n")), "На сегодня (02.01.2026) установлено 7 артефактов:");
   EXPECT_NE(four.out.find("Продиум (1) - 0,42%\r\n"), std::string::npos) << four.out;
 }
@@ -80,11 +72,11 @@ TEST_F(ReportCommands, BadArgumentsAndFiles) {
       {"import", dir.File("doc.xml"), dir.File("doc.xml"), "--from", "0", "--to", "0"},
       {"properties", dir.File("doc.xml"), "extra"}};
   for (const auto& args : bad) {
-    Output o = RunCli(args);
+    CliOutput o = RunCli(args);
     EXPECT_EQ(o.code, 2) << args[0] << " " << args[2];
     EXPECT_FALSE(o.err.empty());
   }
-  Output missing = RunCli({"report", dir.File("missing.xml")});
+  CliOutput missing = RunCli({"report", dir.File("missing.xml")});
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.err.find("missing.xml"), std::string::npos) << missing.err;
 }
@@ -93,7 +85,7 @@ TEST_F(ReportCommands, ImportWritesTheResult) {
   TSotaCollection target;
   target.NewDocument();
   SaveDocumentFile(target, dir.File("target.xml"));
-  Output o = RunCli({"import", dir.File("doc.xml"), dir.File("target.xml"), "--from", "1", "--to", "2", "--out",
+  CliOutput o = RunCli({"import", dir.File("doc.xml"), dir.File("target.xml"), "--from", "1", "--to", "2", "--out",
                      dir.File("out.xml")});
   ASSERT_EQ(o.code, 0) << o.err;
   TSotaCollection result;
@@ -112,7 +104,7 @@ TEST_F(ReportCommands, ImportRefusesASourceAndLeavesTheOutputAlone) {
   SaveDocumentFile(old, dir.File("old.xml"));
   testing::WriteBytes(dir.File("out.xml"), "старое");
   for (const std::string& source : {dir.File("old.xml"), dir.File("missing.xml")}) {
-    Output o =
+    CliOutput o =
         RunCli({"import", source, dir.File("doc.xml"), "--from", "0", "--to", "0", "--out", dir.File("out.xml")});
     EXPECT_EQ(o.code, 1) << source;
     EXPECT_EQ(o.err.rfind("Ошибка открытия файла", 0), 0u) << o.err;
@@ -121,7 +113,7 @@ TEST_F(ReportCommands, ImportRefusesASourceAndLeavesTheOutputAlone) {
 }
 
 TEST_F(ReportCommands, PropertiesJson) {
-  Output o = RunCli({"properties", dir.File("doc.xml")});
+  CliOutput o = RunCli({"properties", dir.File("doc.xml")});
   ASSERT_EQ(o.code, 0) << o.err;
   const auto j = nlohmann::json::parse(o.out);
   ASSERT_EQ(j["settlements"].size(), 3u);

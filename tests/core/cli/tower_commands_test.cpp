@@ -5,6 +5,7 @@
 
 #include "../settings/settings_temp_dir.h"
 #include "cli/cli.h"
+#include "run_cli.h"
 #include "document/artifact_archive.h"
 #include "document/sota_collection.h"
 #include "persistence/document_file.h"
@@ -12,17 +13,8 @@
 namespace hexoria {
 namespace {
 
-struct Output {
-  int code;
-  std::string out;
-  std::string err;
-};
-
-Output RunCli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int code = cli::Run(args, out, err);
-  return {code, out.str(), err.str()};
-}
+using testing::CliOutput;
+using testing::RunCli;
 
 class TowerCommands : public ::testing::Test {
  protected:
@@ -51,7 +43,7 @@ class TowerCommands : public ::testing::Test {
 };
 
 TEST_F(TowerCommands, TowersOfTheCurrentAndOfAChosenSettlement) {
-  Output o = RunCli({"towers", path});
+  CliOutput o = RunCli({"towers", path});
   ASSERT_EQ(o.code, 0) << o.err;
   auto j = nlohmann::json::parse(o.out);
   ASSERT_EQ(j["resource"].size(), 20u);
@@ -74,7 +66,7 @@ TEST_F(TowerCommands, TowersOfTheCurrentAndOfAChosenSettlement) {
 }
 
 TEST_F(TowerCommands, ArchiveInDocumentOrder) {
-  Output o = RunCli({"archive", path});
+  CliOutput o = RunCli({"archive", path});
   ASSERT_EQ(o.code, 0) << o.err;
   auto j = nlohmann::json::parse(o.out);
   ASSERT_EQ(j["entries"].size(), 4u);
@@ -104,7 +96,7 @@ TEST_F(TowerCommands, Errors) {
       {{"archive", path, "extra"}, 2},
   };
   for (const Case& c : cases) {
-    const Output o = RunCli(c.args);
+    const CliOutput o = RunCli(c.args);
     EXPECT_EQ(o.code, c.code) << c.args.size() << " " << c.args.back();
     EXPECT_FALSE(o.err.empty()) << c.args.back();
     EXPECT_TRUE(o.out.empty()) << c.args.back();

@@ -30,7 +30,7 @@ using testing::ReadBytes;
 using testing::ScratchDir;
 using testing::WriteBytes;
 
-std::string SaveError(const std::string& path, std::string_view bytes = "new") {
+std::string SafeWriteError(const std::string& path, std::string_view bytes = "new") {
   try {
     SafeWriteFile(path, bytes);
   } catch (const EXMLException& e) {
@@ -39,7 +39,7 @@ std::string SaveError(const std::string& path, std::string_view bytes = "new") {
   return "(saved)";
 }
 
-std::string OpenError(const std::string& path) {
+std::string ReadTextError(const std::string& path) {
   try {
     ReadFileText(path);
   } catch (const EXMLException& e) {
@@ -86,7 +86,7 @@ TEST(HostilePathsTest, SavingRefusesEverythingButARegularFile) {
            Case{dir.File("folder-link"), std::string(kFolder) + " (ссылка ведёт на \"" + dir.File("folder") + "\")"},
            Case{dir.File("loop-a"), "Ссылки на этот файл образуют кольцо или слишком длинную цепочку"},
        }) {
-    EXPECT_EQ(SaveError(c.path), "Cannot create file \"" + c.path + "\". " + c.reason);
+    EXPECT_EQ(SafeWriteError(c.path), "Cannot create file \"" + c.path + "\". " + c.reason);
   }
   EXPECT_EQ(Names(dir.Path()), before);
   EXPECT_TRUE(fs::is_fifo(dir.File("fifo")));
@@ -131,7 +131,7 @@ TEST(HostilePathsTest, ReadingRefusesDevicesFifosFoldersAndHugeFiles) {
            Case{dir.File("huge.xml"),
                 "Файл слишком велик для документа: 65 МБ при пределе 64 МБ (полный документ занимает меньше мегабайта)"},
        }) {
-    EXPECT_EQ(OpenError(c.path), "Cannot open file \"" + c.path + "\". " + c.reason);
+    EXPECT_EQ(ReadTextError(c.path), "Cannot open file \"" + c.path + "\". " + c.reason);
     TSotaCollection doc;
     doc.NewDocument();
     doc.PlayerName = "Прежний";
@@ -192,12 +192,12 @@ TEST(HostilePathsTest, AFolderWithoutRoomForATemporaryFileIsWrittenInPlace) {
     written += n;
     return n;
   });
-  const std::string message = SaveError(path, std::string(20000, 'n'));
+  const std::string message = SafeWriteError(path, std::string(20000, 'n'));
   SetWriteFunctionForTests(nullptr);
   EXPECT_EQ(message, "Cannot create file \"" + path + "\". На диске не осталось свободного места");
   EXPECT_EQ(ReadBytes(path), old);
   // A file that does not exist yet cannot be made there: the folder's refusal is reported.
-  EXPECT_NE(SaveError(folder + "/other.xml"), "(saved)");
+  EXPECT_NE(SafeWriteError(folder + "/other.xml"), "(saved)");
   LockFolder(folder, false);
   EXPECT_EQ(Names(folder), std::vector<std::string>{"doc.xml"});
 }
@@ -240,7 +240,7 @@ TEST(HostilePathsTest, TheFileSizeLimitIsAnErrorNotADeath) {
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    const std::string message = SaveError(path, std::string(5000, 'x'));
+    const std::string message = SafeWriteError(path, std::string(5000, 'x'));
     ::_exit(message == "Cannot create file \"" + path + "\". Файл слишком велик" ? 0 : 1);
   }
   int status = 0;
