@@ -17,7 +17,7 @@
 #include "persistence/fast_strings.h"
 #include "persistence/safe_file.h"
 #include "persistence/text_conversion.h"
-#include "persistence/xml_variants.h"
+#include "xml_variants_reference.h"
 #include "text/system_error_text.h"
 
 namespace hexoria::reference {

@@ -192,7 +192,8 @@ Variant ScalarFromText(const std::string& s, int type) {
   return v;
 }
 
-int g_nesting = 0;
+// Per thread: documents may be read on more than one thread at once.
+thread_local int g_nesting = 0;
 
 struct NestingGuard {
   NestingGuard() {
@@ -293,6 +294,32 @@ void StoreElement(Variant& result, int elementType, size_t k, std::string_view e
     case vt::Variant: result.items[k] = ReadVariant(e, result.items[k]); return;
     default: return;  // strings, interfaces, error codes: the element keeps its value
   }
+}
+
+// Elements written by the writer stand one after another from the first "<ArrayElement" of the
+// text on: "<ArrayElement0>v</ArrayElement0><ArrayElement1>v</ArrayElement1>..., no value holding
+// a "<". Read so, every element's opening tag is the first of its name in the text and its content
+// ends at the first "<" after it, exactly what IndexElements and ElementContent would find. Stores
+// the elements in order while that form holds; returns false at the first element that departs from
+// it (the general reading then stores every element again from scratch).
+bool ReadElementsInOrder(std::string_view text, Variant& result, int elementType, size_t count) {
+  constexpr std::string_view kPrefix = "<ArrayElement";
+  const size_t first = SearchForward(text, kPrefix, 1);
+  if (first == 0) return false;
+  const char* const end = text.data() + text.size();
+  const char* at = text.data() + first - 1;
+  for (size_t k = 0; k < count; ++k) {
+    const ElementTag openTag(false, k);
+    if (static_cast<size_t>(end - at) < openTag.len || std::memcmp(at, openTag.buf, openTag.len) != 0) return false;
+    const char* const value = at + openTag.len;
+    const char* const lt = static_cast<const char*>(std::memchr(value, '<', static_cast<size_t>(end - value)));
+    if (!lt) return false;
+    const ElementTag closeTag(true, k);
+    if (static_cast<size_t>(end - lt) < closeTag.len || std::memcmp(lt, closeTag.buf, closeTag.len) != 0) return false;
+    StoreElement(result, elementType, k, std::string_view(value, static_cast<size_t>(lt - value)));
+    at = lt + closeTag.len;
+  }
+  return true;
 }
 
 }  // namespace
@@ -455,6 +482,7 @@ Variant TVarArrayDecoder::Read(std::string_view text, const Variant& current) {
                                          : (elementType == vt::Single || elementType == vt::Double ||
                                             elementType == vt::Currency || elementType == vt::Date);
   if (!readsElements) return result;
+  if (ReadElementsInOrder(text, result, elementType, count)) return result;
   const std::vector<size_t> first = IndexElements(text, count);
   for (size_t k = 0; k < count; ++k) {
     bool ok = false;

@@ -1,6 +1,7 @@
 #include "persistence/xml_works.h"
 
 #include <algorithm>
+#include <bit>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -13,6 +14,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "persistence/cp1251.h"
 #include "persistence/fast_strings.h"
@@ -50,6 +54,60 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (UpperAscii(a[i]) != UpperAscii(b[i])) return false;
   }
   return true;
+}
+
+// Bytes of a plain element name: ASCII letters and digits.
+struct NameByteTable {
+  bool plain[256];
+  constexpr NameByteTable() : plain() {
+    for (int c = 0; c < 256; ++c) plain[c] = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  }
+};
+constexpr NameByteTable kNameBytes;
+
+// The first `c` in s[from, end), or `end`. The next tag bracket mostly stands a few bytes on, where
+// a plain loop finds it soonest; further on sixteen bytes are compared at a time where the platform
+// allows it.
+inline size_t FindByte(const char* s, size_t from, size_t end, char c) {
+  size_t i = from;
+  const size_t near = std::min(end, from + 16);
+  for (; i < near; ++i) {
+    if (s[i] == c) return i;
+  }
+#if defined(__SSE2__)
+  const __m128i needle = _mm_set1_epi8(c);
+  for (; i + 16 <= end; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, needle)));
+    if (mask != 0) return i + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; i < end; ++i) {
+    if (s[i] == c) return i;
+  }
+  return end;
+}
+
+// Whether the n bytes at x and y are equal; element names are short, so compared in place.
+inline bool SameBytes(const char* x, const char* y, size_t n) {
+  for (size_t k = 0; k < n; ++k) {
+    if (x[k] != y[k]) return false;
+  }
+  return true;
+}
+
+// SameBytes for two places of one text ending at `end`: up to eight bytes in one comparison where
+// eight bytes can be read at both.
+inline bool SameBytesIn(const char* x, const char* y, size_t n, const char* end) {
+  if (n <= 8 && x + 8 <= end && y + 8 <= end) {
+    uint64_t u;
+    uint64_t v;
+    std::memcpy(&u, x, 8);
+    std::memcpy(&v, y, 8);
+    const uint64_t mask = n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;  // the first n bytes in memory
+    if constexpr (std::endian::native == std::endian::little) return ((u ^ v) & mask) == 0;
+  }
+  return SameBytes(x, y, n);
 }
 
 int HexValue(char c) {
@@ -103,6 +161,15 @@ struct OrderedProperty {
   std::string closeAndNext;
   // An integer read straight from its field and written as its decimal value.
   bool plainInt = false;
+  // An integer whose text, when it is plain decimal digits, is stored straight into its field.
+  bool plainIntRead = false;
+  // A text (neither XMLString nor XMLMIMEString) that, holding no reference or CDATA section, is
+  // only trimmed and converted.
+  bool plainTextRead = false;
+  // For a name of letters and digits whose "<Name>" fits in eight bytes: those bytes as they lie
+  // in memory, and the mask of the ones that count (0: the opening tag is not compared this way).
+  uint64_t openWord = 0;
+  uint64_t openMask = 0;
 };
 
 struct ElementOrderEntry {
@@ -111,9 +178,11 @@ struct ElementOrderEntry {
   std::vector<OrderedProperty> order;
 };
 
+// Each thread keeps its own cache: recovery copies are written on a worker thread while the
+// window's thread reads and saves documents.
 const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
-  static std::deque<ElementOrderEntry> cache;
-  static const ElementOrderEntry* last = nullptr;
+  static thread_local std::deque<ElementOrderEntry> cache;
+  static thread_local const ElementOrderEntry* last = nullptr;
   if (last && last->data == table.data() && last->size == table.size()) return last->order;
   for (const ElementOrderEntry& e : cache) {
     if (e.data == table.data() && e.size == table.size()) {
@@ -138,26 +207,61 @@ const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
     if (i + 1 < order.size()) after += "<" + order[i + 1]->name + ">";
     const bool plainInt = order[i]->getInt32 && order[i]->kind == PropertyKind::Integer &&
                           !EqualsNoCase(order[i]->typeName, "XMLRGBTColor");
-    entries.push_back({order[i], "<" + order[i]->name + ">", std::move(after), plainInt});
+    const bool plainIntRead = order[i]->setInt32 && order[i]->set && order[i]->kind == PropertyKind::Integer &&
+                              !EqualsNoCase(order[i]->typeName, "XMLRGBTColor");
+    entries.push_back({order[i], "<" + order[i]->name + ">", std::move(after), plainInt, plainIntRead});
+    OrderedProperty& entry = entries.back();
+    entry.plainTextRead = order[i]->set && order[i]->kind == PropertyKind::String &&
+                          !EqualsNoCase(order[i]->typeName, "XMLString") && !EqualsNoCase(order[i]->typeName, "XMLMIMEString");
+    const bool plainName = !order[i]->name.empty() &&
+                           std::all_of(order[i]->name.begin(), order[i]->name.end(),
+                                       [](char c) { return kNameBytes.plain[static_cast<unsigned char>(c)]; });
+    if (plainName && entry.open.size() <= 8 && std::endian::native == std::endian::little) {
+      char word[8] = {};
+      std::memcpy(word, entry.open.data(), entry.open.size());
+      std::memcpy(&entry.openWord, word, 8);
+      entry.openMask = entry.open.size() == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * entry.open.size())) - 1;
+    }
   }
   cache.push_back({table.data(), table.size(), std::move(entries)});
   last = &cache.back();
   return cache.back().order;
 }
 
-// Elements mostly come in element order, so the property after the one found last is tried first.
+// Elements mostly come in element order, so the property after the one found last is tried first,
+// by its exact name before letter case is ignored.
 class PropertyFinder {
  public:
   explicit PropertyFinder(const TPersistent& object) : order_(ElementOrder(object.Properties())) {}
-  const PublishedProperty* Find(std::string_view name) {
-    if (next_ < order_.size() && EqualsNoCase(order_[next_].property->name, name)) return order_[next_++].property;
+  explicit PropertyFinder(const PropertyTable& table) : order_(ElementOrder(table)) {}
+  const OrderedProperty* FindEntry(std::string_view name) {
+    if (next_ < order_.size()) {
+      const std::string& guess = order_[next_].property->name;
+      if ((guess.size() == name.size() && SameBytes(guess.data(), name.data(), name.size())) ||
+          EqualsNoCase(guess, name)) {
+        return &order_[next_++];
+      }
+    }
     for (size_t i = 0; i < order_.size(); ++i) {
       if (EqualsNoCase(order_[i].property->name, name)) {
         next_ = i + 1;
-        return order_[i].property;
+        return &order_[i];
       }
     }
     return nullptr;
+  }
+  // The property expected next when the opening tag at `tag` (eight bytes readable) is exactly
+  // its "<Name>"; it then counts as found. Null otherwise, and nothing changes.
+  const OrderedProperty* MatchNext(const char* tag) {
+    if (next_ >= order_.size() || order_[next_].openMask == 0) return nullptr;
+    uint64_t word;
+    std::memcpy(&word, tag, 8);
+    if (((word ^ order_[next_].openWord) & order_[next_].openMask) != 0) return nullptr;
+    return &order_[next_++];
+  }
+  const PublishedProperty* Find(std::string_view name) {
+    const OrderedProperty* entry = FindEntry(name);
+    return entry ? entry->property : nullptr;
   }
 
  private:
@@ -481,31 +585,173 @@ void ApplyFound(TPersistent& object, const PublishedProperty* p, std::string_vie
   StoreProperty(object, *p, raw);
 }
 
+// The matching closing tag of an element with a plain name whose value begins at `from`: opening
+// tags of the same name before it are counted. Its 0-based position, or npos when there is none.
+inline size_t FindClosingTag(const char* s, size_t n, const char* name, size_t length, size_t from) {
+  const size_t closeSize = length + 3;  // "</name>"
+  size_t depth = 1;
+  size_t i = from;
+  for (;;) {
+    if (i + closeSize > n) return std::string_view::npos;
+    i = FindByte(s, i, n - closeSize + 1, '<');
+    if (i + closeSize > n) return std::string_view::npos;
+    if (s[i + 1] == '/') {
+      if (s[i + 2 + length] == '>' && SameBytesIn(s + i + 2, name, length, s + n)) {
+        if (--depth == 0) return i;
+        i += closeSize;
+        continue;
+      }
+    } else if (s[i + 1 + length] == '>' && SameBytesIn(s + i + 1, name, length, s + n)) {
+      ++depth;
+    }
+    ++i;
+  }
+}
+
+// Calls onElement(name, value) for each element of `content` in turn: the name is the text between
+// the first "<" from the current position and the next ">", the value runs to the matching closing
+// tag (opening tags of the same name in between counted), and the next element is looked for after
+// it. An element without its closing tag (or a tag of another form) ends the content silently.
+//
+// An element with a plain name is taken in one pass: its opening tag is where the "<" was found,
+// and every "<" after it is compared with its tags in place. Any other name goes through
+// ExtractElement, which finds the same opening tag (the first "<" from the position begins it).
+// takeWhole(name, valueStart) may take an element of a plain name itself: it returns the position
+// of the element's closing tag, or npos to leave the element to onElement.
+template <typename OnElement, typename TakeWhole>
+void ForEachElement(std::string_view content, OnElement&& onElement, TakeWhole&& takeWhole) {
+  const char* const s = content.data();
+  const size_t n = content.size();
+  size_t p = 0;  // where the next element is looked for (0-based)
+  while (p + 1 < n) {
+    const size_t a = FindByte(s, p, n, '<');
+    if (a == n) return;
+    size_t b = a + 1;
+    while (b < n && kNameBytes.plain[static_cast<unsigned char>(s[b])]) ++b;
+    if (b >= n) return;  // no ">" after the "<"
+    if (s[b] != '>' || b == a + 1) {
+      b = FindByte(s, b, n, '>');
+      if (b == n) return;
+      const std::string_view name = content.substr(a + 1, b - a - 1);
+      size_t p2 = p + 1;
+      const std::string_view value = ExtractElement(content, name, p2);
+      if (p2 == 0) return;
+      onElement(name, value);
+      p = p2 - 1;
+      continue;
+    }
+    const std::string_view name(s + a + 1, b - a - 1);
+    size_t closing = takeWhole(name, b + 1);
+    if (closing == std::string_view::npos) {
+      closing = FindClosingTag(s, n, name.data(), name.size(), b + 1);
+      if (closing == std::string_view::npos) return;
+      onElement(name, content.substr(b + 1, closing - b - 1));
+    }
+    p = closing + name.size() + 3;
+  }
+}
+
 template <typename OnElement>
 void ForEachElement(std::string_view content, OnElement&& onElement) {
-  size_t p1 = 1;
-  size_t p2 = 1;
-  while (p1 >= 1 && p1 <= content.size()) {
-    const std::string_view name = ExtractBetween(content, "<", ">", p1);
-    const std::string_view value = ExtractElement(content, name, p2);
-    // An element without its closing tag (or a tag of another form) ends this content silently.
-    if (p2 == 0) return;
-    if (!name.empty()) onElement(name, value);
-    p1 = p2;
+  ForEachElement(content, onElement, [](std::string_view, size_t) { return std::string_view::npos; });
+}
+
+struct ElementText {
+  std::string_view name;
+  std::string_view value;
+  const OrderedProperty* entry;  // what the item's PropertyFinder gives for the name
+};
+
+// The elements of an item whose value begins at `from`, found in the same pass as the item's
+// closing tag `</tag>`, each with the property `finder` gives for it: the position of the closing
+// tag, or npos when the item holds anything other than elements of plain names whose values hold
+// no "<" (its own tags nested, a CDATA section, an unclosed element, text that ends first). What
+// npos leaves in `out` and in `finder` counts for nothing.
+size_t ScanItemElements(std::string_view content, std::string_view tag, size_t from, PropertyFinder& finder,
+                        std::vector<ElementText>& out) {
+  const char* const s = content.data();
+  const size_t n = content.size();
+  const size_t tagLength = tag.size();
+  constexpr size_t npos = std::string_view::npos;
+  out.clear();
+  size_t p = from;
+  for (;;) {
+    const size_t a = FindByte(s, p, n, '<');
+    if (a + tagLength + 3 > n) return npos;
+    if (s[a + 1] == '/') {
+      // Only the item's own closing tag may stand here.
+      return s[a + 2 + tagLength] == '>' && SameBytes(s + a + 2, tag.data(), tagLength) ? a : npos;
+    }
+    // Mostly the opening tag of the property expected next, compared whole.
+    const OrderedProperty* entry = a + 8 <= n ? finder.MatchNext(s + a) : nullptr;
+    size_t b;
+    if (entry) {
+      b = a + entry->open.size() - 1;
+      if (b - a - 1 == tagLength && SameBytes(s + a + 1, tag.data(), tagLength)) return npos;  // an item inside
+    } else {
+      b = a + 1;
+      while (b < n && kNameBytes.plain[static_cast<unsigned char>(s[b])]) ++b;
+      if (b >= n || s[b] != '>' || b == a + 1) return npos;
+      if (b - a - 1 == tagLength && SameBytes(s + a + 1, tag.data(), tagLength)) return npos;  // an item inside
+      entry = finder.FindEntry(std::string_view(s + a + 1, b - a - 1));
+    }
+    const size_t length = b - a - 1;
+    const size_t closeSize = length + 3;
+    if (b + 1 + closeSize > n) return npos;
+    const size_t i = FindByte(s, b + 1, n - closeSize + 1, '<');
+    if (i + closeSize > n || s[i + 1] != '/' || s[i + 2 + length] != '>' ||
+        !SameBytesIn(s + i + 2, s + a + 1, length, s + n)) {
+      return npos;
+    }
+    out.push_back({std::string_view(s + a + 1, length), std::string_view(s + b + 1, i - b - 1), entry});
+    p = i + closeSize;
   }
+}
+
+// Plain decimal digits, at most nine of them, as StrToInt32 reads them; false for any other text.
+inline bool PlainDigits(std::string_view raw, int32_t& value) {
+  if (raw.empty() || raw.size() > 9) return false;
+  uint32_t v = 0;
+  for (char c : raw) {
+    const auto d = static_cast<uint32_t>(static_cast<unsigned char>(c) - '0');
+    if (d > 9) return false;
+    v = v * 10 + d;
+  }
+  value = static_cast<int32_t>(v);
+  return true;
+}
+
+// One element of an object's content, `entry` its property (null: none): an integer in plain
+// digits goes straight into its field.
+void ApplyEntry(TPersistent& object, const OrderedProperty* entry, std::string_view name, std::string_view value) {
+  int32_t number;
+  if (entry && entry->plainIntRead && PlainDigits(value, number)) {
+    entry->property->setInt32(object, number);
+    return;
+  }
+  try {
+    if (entry && entry->plainTextRead && !value.empty() && value.find('&') == std::string_view::npos &&
+        value.find('<') == std::string_view::npos) {
+      const std::string_view text = TrimControls(value);
+      const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      entry->property->set(object, ascii ? std::string(text) : Cp1251ToUtf8(text));  // ASCII stays as it is
+      return;
+    }
+    ApplyFound(object, entry ? entry->property : nullptr, value);
+  } catch (const EXMLException&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EXMLException("(" + std::string(e.what()) + ")Error Processing XML - " + std::string(name));
+  }
+}
+
+void ApplyElement(TPersistent& object, PropertyFinder& finder, std::string_view name, std::string_view value) {
+  ApplyEntry(object, finder.FindEntry(name), name, value);
 }
 
 void ReadPropertyElements(TPersistent& object, std::string_view content) {
   PropertyFinder finder(object);
-  ForEachElement(content, [&](std::string_view name, std::string_view value) {
-    try {
-      ApplyFound(object, finder.Find(name), value);
-    } catch (const EXMLException&) {
-      throw;
-    } catch (const std::exception& e) {
-      throw EXMLException("(" + std::string(e.what()) + ")Error Processing XML - " + std::string(name));
-    }
-  });
+  ForEachElement(content, [&](std::string_view name, std::string_view value) { ApplyElement(object, finder, name, value); });
 }
 
 void LoadCollectionContent(TXMLCollection& collection, std::string_view content) {
@@ -513,15 +759,40 @@ void LoadCollectionContent(TXMLCollection& collection, std::string_view content)
   collection.keptElements.clear();
   const std::string itemTag = ItemTagName(collection);
   PropertyFinder finder(collection);
-  ForEachElement(content, [&](std::string_view name, std::string_view value) {
-    if (name == itemTag) {
-      ReadPropertyElements(collection.Add(), value);
-    } else if (const PublishedProperty* property = finder.Find(name)) {
-      ApplyFound(collection, property, value);
-    } else {
-      collection.keptElements.push_back({std::string(name), std::string(value)});
-    }
-  });
+  std::vector<ElementText> itemElements;
+  // An item's elements are found before the item is added: the items' property table is taken
+  // from the first item, which is read the general way.
+  const PropertyTable* itemTable = nullptr;
+  ForEachElement(
+      content,
+      [&](std::string_view name, std::string_view value) {
+        if (name == itemTag) {
+          TXMLCollectionItem& item = collection.Add();
+          itemTable = &item.Properties();
+          ReadPropertyElements(item, value);
+        } else if (const PublishedProperty* property = finder.Find(name)) {
+          ApplyFound(collection, property, value);
+        } else {
+          collection.keptElements.push_back({std::string(name), std::string(value)});
+        }
+      },
+      [&](std::string_view name, size_t valueStart) {
+        // An ordinary item is read in the pass that finds its end.
+        if (!itemTable || name != itemTag) return std::string_view::npos;
+        PropertyFinder itemFinder(*itemTable);
+        const size_t closing = ScanItemElements(content, itemTag, valueStart, itemFinder, itemElements);
+        if (closing == std::string_view::npos) return closing;
+        TXMLCollectionItem& item = collection.Add();
+        for (const ElementText& e : itemElements) {
+          int32_t number;
+          if (e.entry && e.entry->plainIntRead && PlainDigits(e.value, number)) {
+            e.entry->property->setInt32(item, number);
+          } else {
+            ApplyEntry(item, e.entry, e.name, e.value);
+          }
+        }
+        return closing;
+      });
 }
 
 void LoadListContent(TXMLList& list, std::string_view content) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "document/default_geography.h"
@@ -92,6 +93,30 @@ TEST(DocumentXmlTest, NewDocumentIsWrittenAsTheFormatsLinesTwiceIdentically) {
   EXPECT_EQ(FileText(doc), text);
   // The stored fixture (what the format's users hold) is the same bytes.
   EXPECT_EQ(testing::ReadBytes(testing::DataFile("documents/new_document.xml")), text);
+}
+
+// A recovery copy is written on a worker thread while the window's thread reads or saves: both
+// threads must get the same texts as one thread alone (the sanitizer build watches the rest).
+TEST(DocumentXmlTest, WritingAndReadingOnTwoThreadsAtOnceGiveTheSameTexts) {
+  // The stored bytes, not FileText: both threads then meet the property tables for the first time.
+  const std::string text = testing::ReadBytes(testing::DataFile("documents/new_document.xml"));
+  std::string written[2];
+  bool readBack[2] = {true, true};
+  auto work = [&](int t) {
+    for (int i = 0; i < 5; ++i) {
+      TSotaCollection copy;
+      copy.NewDocument();
+      ReadFromText(copy, text);
+      written[t] = FileText(copy);
+      readBack[t] = readBack[t] && written[t] == text;
+    }
+  };
+  std::thread a(work, 0);
+  std::thread b(work, 1);
+  a.join();
+  b.join();
+  EXPECT_TRUE(readBack[0]);
+  EXPECT_TRUE(readBack[1]);
 }
 
 TEST(DocumentXmlTest, EveryWrittenDocumentReadsBackToTheSameValues) {

@@ -167,6 +167,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "Could not convert variant of type (String) into type (Smallint)"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// Elements in the written order are read in one pass; any other arrangement, met at any element,
+// must give what the search for each element from the start gives.
+TEST(VariantXmlTest, ElementsInOrderAndOutOfOrderReadAlike) {
+  struct Case {
+    const char* name;
+    std::string elements;
+    std::vector<int64_t> ints;  // empty: `message` expected
+    std::string message;
+  };
+  auto e = [](int k, const std::string& v) {
+    return "<ArrayElement" + std::to_string(k) + ">" + v + "</ArrayElement" + std::to_string(k) + ">";
+  };
+  const std::vector<Case> cases = {
+      {"InOrder", e(0, "1") + e(1, "-2") + e(2, "$10"), {1, -2, 16}, ""},
+      {"EarlierCopyOfALaterElement", e(1, "7") + e(0, "1") + e(1, "2") + e(2, "3"), {1, 7, 3}, ""},
+      {"GapBeforeTheLast", e(0, "1") + e(1, "2") + " " + e(2, "3"), {1, 2, 3}, ""},
+      {"OddTagFirst", "<ArrayElementX>" + e(0, "4") + e(1, "5") + e(2, "6"), {4, 5, 6}, ""},
+      {"CdataInTheMiddle", e(0, "1") + e(1, "<![CDATA[2]]>") + e(2, "3"), {}, "'<![CDATA[2]]>' is not a valid integer value"},
+      {"NestedSameName", e(0, "1") + e(1, e(1, "5")) + e(2, "3"), {}, "'<ArrayElement1>5</ArrayElement1>' is not a valid integer value"},
+      {"BadValueInOrder", e(0, "1") + e(1, "x") + e(2, "3"), {}, "'x' is not a valid integer value"},
+      {"LastUnclosed", e(0, "1") + e(1, "2") + "<ArrayElement2>3", {}, "'' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = Array("8195", "<DimCount>1</DimCount><DimBound1>0:2</DimBound1>", c.elements);
+    const Variant current = Variant::IntArray({{0, 2}}, 9);  // same shape: reading starts from a copy
+    if (c.ints.empty()) {
+      try {
+        ReadVariant(text, current);
+        ADD_FAILURE() << "no error";
+      } catch (const EConvertError& err) {
+        EXPECT_EQ(err.what(), c.message);
+      }
+    } else {
+      EXPECT_EQ(ReadVariant(text, current).ints, c.ints);
+      EXPECT_EQ(ReadVariant(text, Variant{}).ints, c.ints);
+    }
+  }
+}
+
 TEST(VariantXmlTest, AFailedArrayLeavesThePropertyAsItWas) {
   TSotaCollection doc;
   doc.NewDocument();
