@@ -14,7 +14,9 @@
 namespace hexoria {
 namespace {
 
+using testing::NewDocumentText;
 using testing::ReadBytes;
+using testing::Replaced;
 using testing::ScratchDir;
 using testing::WriteBytes;
 
@@ -24,18 +26,6 @@ TSotaCollection Edited() {
   doc.PlayerName = "Прежний";
   doc.ItemAt(5).Art[0] = 12;
   return doc;
-}
-
-std::string NewText() {
-  TSotaCollection doc;
-  doc.NewDocument();
-  return FileText(doc);
-}
-
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  return text.replace(at, from.size(), to);
 }
 
 // The file's bytes are made inside the test that uses them, not when the tests are listed: listing
@@ -70,16 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadFailure{"Missing", [] { return std::string("<missing>"); }, "Cannot open file \""},
         LoadFailure{"Empty", [] { return std::string(""); }, "Файл \""},
-        LoadFailure{"NulFirst", [] { return std::string(1, '\0') + NewText(); }, "Файл \""},
+        LoadFailure{"NulFirst", [] { return std::string(1, '\0') + NewDocumentText(); }, "Файл \""},
         LoadFailure{"NoRoot", [] { return std::string("<?xml version = \"1.0\"?><Document></Document>"); }, "Файл \""},
-        LoadFailure{"ConversionPartWay", [] { return Replaced(NewText(), "<N>2_5</N>\r\n<TypeR>6</TypeR>", "<N>2_5</N>\r\n<TypeR>6z</TypeR>"); },
+        LoadFailure{"ConversionPartWay", [] { return Replaced(NewDocumentText(), "<N>2_5</N>\r\n<TypeR>6</TypeR>", "<N>2_5</N>\r\n<TypeR>6z</TypeR>"); },
                     "('6z' is not a valid integer value)Error Processing XML - TypeR"},
-        LoadFailure{"CollectionConversion", [] { return Replaced(NewText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"); },
+        LoadFailure{"CollectionConversion", [] { return Replaced(NewDocumentText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"); },
                     "'three' is not a valid integer value"},
-        LoadFailure{"CellsMissing", [] { return Replaced(NewText(), "<Sota><Art1>0</Art1>", "<Skipped><Art1>0</Art1>"); }, "Документ \""},
-        LoadFailure{"KeysOutOfOrder", [] { return Replaced(NewText(), "<N>1_2</N>", "<N>1_3</N>"); }, "Документ \""},
-        LoadFailure{"TowerTooSmall", [] { return Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2</DimBound1>"); }, "Документ \""},
-        LoadFailure{"HugeArray", [] { return Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"); },
+        LoadFailure{"CellsMissing", [] { return Replaced(NewDocumentText(), "<Sota><Art1>0</Art1>", "<Skipped><Art1>0</Art1>"); }, "Документ \""},
+        LoadFailure{"KeysOutOfOrder", [] { return Replaced(NewDocumentText(), "<N>1_2</N>", "<N>1_3</N>"); }, "Документ \""},
+        LoadFailure{"TowerTooSmall", [] { return Replaced(NewDocumentText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2</DimBound1>"); }, "Документ \""},
+        LoadFailure{"HugeArray", [] { return Replaced(NewDocumentText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"); },
                     "Массив объявляет"}),
     [](const ::testing::TestParamInfo<LoadFailure>& info) { return std::string(info.param.name); });
 
@@ -213,7 +203,7 @@ TEST(FileCommandsTest, NewShowStatsAndConvert) {
   ScratchDir dir;
   std::string out, err;
   ASSERT_EQ(RunCli({"new", dir.File("a.xml")}, out, err), 0) << err;
-  EXPECT_EQ(ReadBytes(dir.File("a.xml")), NewText());
+  EXPECT_EQ(ReadBytes(dir.File("a.xml")), NewDocumentText());
 
   std::string text = Replaced(ReadBytes(dir.File("a.xml")), "<FileVersion>1.18</FileVersion>", "<FileVersion>1.12</FileVersion>");
   WriteBytes(dir.File("old.xml"), text);

@@ -14,29 +14,11 @@
 namespace hexoria {
 namespace {
 
+using testing::NewDocumentText;
 using testing::ReadBytes;
+using testing::Replaced;
 using testing::ScratchDir;
 using testing::WriteBytes;
-
-// Written once per test process: the parameter lists below are built from it in every process,
-// also in those that run a single other test.
-std::string NewText() {
-  static const std::string text = [] {
-    TSotaCollection doc;
-    doc.NewDocument();
-    return FileText(doc);
-  }();
-  return text;
-}
-
-// `text` with the first `from` after `after` replaced by `to`.
-std::string Replaced(std::string text, const std::string& from, const std::string& to, const std::string& after = "") {
-  const size_t start = after.empty() ? 0 : text.find(after);
-  EXPECT_NE(start, std::string::npos) << after;
-  const size_t at = text.find(from, start);
-  EXPECT_NE(at, std::string::npos) << from;
-  return text.replace(at, from.size(), to);
-}
 
 // The warning of a text that loads; "(refused) ..." with the message when it does not.
 std::string WarningOf(const std::string& text, TSotaCollection* loaded = nullptr) {
@@ -87,26 +69,26 @@ TEST_P(ValuesOutsideModelTest, IsNamedWithItsPlaceAndKept) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ValuesOutsideModelTest,
     ::testing::Values(
-        Damage{"OneChangedByteInACell", Replaced(NewText(), "</TypeR>", "</TypeQ>", "<N>1_5</N>"),
+        Damage{"OneChangedByteInACell", Replaced(NewDocumentText(), "</TypeR>", "</TypeQ>", "<N>1_5</N>"),
                kHome + ", ячейка 1_5: назначение TypeR = 0 (бывает 1 .. 11)"},
-        Damage{"SmallestInteger", Replaced(NewText(), "<TypeR>6</TypeR>", "<TypeR>-2147483648</TypeR>", "<N>2_7</N>"),
+        Damage{"SmallestInteger", Replaced(NewDocumentText(), "<TypeR>6</TypeR>", "<TypeR>-2147483648</TypeR>", "<N>2_7</N>"),
                kHome + ", ячейка 2_7: назначение TypeR = -2147483648 (бывает 1 .. 11)"},
-        Damage{"Geography", Replaced(NewText(), "<TypeZ>", "<TypeZ>9", "<N>3_28</N>"),
+        Damage{"Geography", Replaced(NewDocumentText(), "<TypeZ>", "<TypeZ>9", "<N>3_28</N>"),
                kHome + ", ячейка 3_28: география TypeZ = 9"},
-        Damage{"Capacity", Replaced(NewText(), "<MaxArt>1</MaxArt>", "<MaxArt>5</MaxArt>"),
+        Damage{"Capacity", Replaced(NewDocumentText(), "<MaxArt>1</MaxArt>", "<MaxArt>5</MaxArt>"),
                kHome + ", ячейка 1_1: число мест MaxArt = 5 (бывает 1 .. 4)"},
-        Damage{"LocalArtifact", Replaced(NewText(), "<Art3>0</Art3>", "<Art3>43</Art3>"),
+        Damage{"LocalArtifact", Replaced(NewDocumentText(), "<Art3>0</Art3>", "<Art3>43</Art3>"),
                kHome + ", ячейка 1_1: артефакт Art3 = 43 (бывает 0, 1 .. 42, 101 .. 103)"},
-        Damage{"SphereBeyondTheLast", Replaced(NewText(), "<Art1>0</Art1>", "<Art1>104</Art1>", "<N>1_1</N>"),
+        Damage{"SphereBeyondTheLast", Replaced(NewDocumentText(), "<Art1>0</Art1>", "<Art1>104</Art1>", "<N>1_1</N>"),
                kHome + ", ячейка 1_2: артефакт Art1 = 104 (бывает 0, 1 .. 42, 101 .. 103)"},
-        Damage{"TowerCode", Replaced(NewText(), kTowerRow, "<ArrayElement2>127</ArrayElement2>", "<TowerArray>"),
+        Damage{"TowerCode", Replaced(NewDocumentText(), kTowerRow, "<ArrayElement2>127</ArrayElement2>", "<TowerArray>"),
                "башня артефактов, " + kHome + ", место 3 (строка 3): код артефакта 127 (бывает 0, 1 .. 126, 300, 301)"},
         Damage{"TowerResourceOfAFilledSlot",
-               Replaced(NewText(), kTowerRow, "<ArrayElement2>300</ArrayElement2>", "<TowerArray>"),
+               Replaced(NewDocumentText(), kTowerRow, "<ArrayElement2>300</ArrayElement2>", "<TowerArray>"),
                "башня артефактов, " + kHome + ", место 3 (строка 3): ресурс 0 (бывает 1 .. 5)"},
-        Damage{"WarClass", Replaced(NewText(), "<ArrayElement100>0</ArrayElement100>", "<ArrayElement100>5</ArrayElement100>", "<TowerArrayWar>"),
+        Damage{"WarClass", Replaced(NewDocumentText(), "<ArrayElement100>0</ArrayElement100>", "<ArrayElement100>5</ArrayElement100>", "<TowerArrayWar>"),
                "военная башня, " + kHome + ", место 1 (строка 1): класс 5 (бывает 1 .. 4)"},
-        Damage{"Race", Replaced(NewText(), "<RasaPlayer>0</RasaPlayer>", "<RasaPlayer>4</RasaPlayer>"),
+        Damage{"Race", Replaced(NewDocumentText(), "<RasaPlayer>0</RasaPlayer>", "<RasaPlayer>4</RasaPlayer>"),
                "игрок: раса RasaPlayer = 4 (бывает 0 .. 3)"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
@@ -138,22 +120,22 @@ TEST(DocumentWarningsTest, NewerVersionsAndUnknownElements) {
   for (const char* version : {"1.19", "9.99", "2.0", "1.18.1"}) {
     EXPECT_TRUE(IsNewerFileVersion(version)) << version;
     const std::string warning =
-        WarningOf(Replaced(NewText(), "<FileVersion>1.18</FileVersion>", std::string("<FileVersion>") + version + "</FileVersion>"));
+        WarningOf(Replaced(NewDocumentText(), "<FileVersion>1.18</FileVersion>", std::string("<FileVersion>") + version + "</FileVersion>"));
     EXPECT_EQ(warning, std::string("Документ \"doc.xml\" записан более новой версией программы (формат ") + version +
                            ", а эта версия знает форматы до 1.18). Если сохранить его этой версией, может пропасть "
                            "то, что добавила новая версия.");
   }
   for (const char* version : {"1.18", "1.17", "1.9", "", "abc", "1.", "1..2"}) EXPECT_FALSE(IsNewerFileVersion(version)) << version;
-  EXPECT_EQ(WarningOf(NewText()), "");
+  EXPECT_EQ(WarningOf(NewDocumentText()), "");
 
   // Unknown elements anywhere in the document's own content are written back in the order of names.
-  std::string text = Replaced(NewText(), "<AdressSota>", "<Zeta>z<Inner>1</Inner></Zeta>\r\n<AdressSota>");
+  std::string text = Replaced(NewDocumentText(), "<AdressSota>", "<Zeta>z<Inner>1</Inner></Zeta>\r\n<AdressSota>");
   text = Replaced(text, "</Sota>\r\n<Sota>", "</Sota>\r\n<Alpha>a</Alpha><HowSotasExtra>7</HowSotasExtra>\r\n<Sota>");
   TSotaCollection loaded;
   EXPECT_EQ(WarningOf(text, &loaded),
             "В документе \"doc.xml\" есть элементы, которых эта версия не знает: <Zeta>, <Alpha>, <HowSotasExtra>. Они "
             "сохранятся в файле без изменений.");
-  std::string expected = Replaced(NewText(), "<FileVersion>", "<Alpha>a</Alpha>\r\n<FileVersion>");
+  std::string expected = Replaced(NewDocumentText(), "<FileVersion>", "<Alpha>a</Alpha>\r\n<FileVersion>");
   expected = Replaced(expected, "<NaukaLevel>", "<HowSotasExtra>7</HowSotasExtra>\r\n<NaukaLevel>");
   expected = Replaced(expected, "</WorldName>\r\n", "</WorldName>\r\n<Zeta>z<Inner>1</Inner></Zeta>\r\n");
   EXPECT_EQ(FileText(loaded), expected);
@@ -162,13 +144,13 @@ TEST(DocumentWarningsTest, NewerVersionsAndUnknownElements) {
   EXPECT_EQ(FileText(again), expected);
   // A new document forgets them.
   loaded.NewDocument();
-  EXPECT_EQ(FileText(loaded), NewText());
+  EXPECT_EQ(FileText(loaded), NewDocumentText());
 }
 
 // The command-line tool prints the same warning on standard error and still does its work.
 TEST(DocumentWarningsTest, TheCommandLineToolPrintsTheWarning) {
   ScratchDir dir;
-  WriteBytes(dir.File("doc.xml"), Replaced(NewText(), "</TypeR>", "</TypeQ>", "<N>1_5</N>"));
+  WriteBytes(dir.File("doc.xml"), Replaced(NewDocumentText(), "</TypeR>", "</TypeQ>", "<N>1_5</N>"));
   std::ostringstream out, err;
   ASSERT_EQ(cli::Run({"convert", dir.File("doc.xml"), dir.File("copy.xml")}, out, err), 0) << err.str();
   EXPECT_EQ(err.str(), Replaced(WarningOf(ReadBytes(dir.File("doc.xml"))), "\"doc.xml\"", "\"" + dir.File("doc.xml") + "\"") + "\n");
@@ -185,38 +167,38 @@ class RefusalTest : public ::testing::TestWithParam<Refusal> {};
 // A refusal says what is wrong and where; the format's own English words stay first where they were.
 TEST_P(RefusalTest, SaysWhatIsWrongAndWhere) { EXPECT_EQ(RefusalOf(GetParam().text), GetParam().message); }
 
-const std::string kHalf = NewText().substr(0, NewText().size() / 2);
-const size_t kNulAt = NewText().find("<N>1_9</N>");
+const std::string kHalf = NewDocumentText().substr(0, NewDocumentText().size() / 2);
+const size_t kNulAt = NewDocumentText().find("<N>1_9</N>");
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, RefusalTest,
     ::testing::Values(
         Refusal{"Truncated", kHalf,
                 "Файл \"doc.xml\" обрезан или повреждён: элемент Sota-list не закрыт (нет тега </Sota-list>)."},
-        Refusal{"NulByte", Replaced(NewText(), "<N>1_9</N>", std::string("\0", 1) + "N>1_9</N>"),
+        Refusal{"NulByte", Replaced(NewDocumentText(), "<N>1_9</N>", std::string("\0", 1) + "N>1_9</N>"),
                 "Файл \"doc.xml\" обрезан или повреждён: элемент Sota-list не закрыт (нет тега </Sota-list>). В файле "
                 "нулевой байт (позиция " + std::to_string(kNulAt) +
                     "): текст документа на нём заканчивается, поэтому файл, видимо, повреждён."},
-        Refusal{"AttributeOnACell", Replaced(NewText(), "<Sota>", "<Sota id=\"1\">"),
+        Refusal{"AttributeOnACell", Replaced(NewDocumentText(), "<Sota>", "<Sota id=\"1\">"),
                 "Документ \"doc.xml\" повреждён: в нём 0 ячеек вместо 4620. Чтение остановилось на ячейке 1 (ключ 1_1) "
                 "поселения 0: тег <Sota id=\"1\"> с атрибутами или пробелами (элементы документа пишутся без них)."},
-        Refusal{"SelfClosingCellLater", Replaced(NewText(), "<Sota><Art1>0</Art1>\r\n<Art2>0</Art2>\r\n<Art3>0</Art3>\r\n<Art4>0</Art4>\r\n<MaxArt>1</MaxArt>\r\n<N>1_4</N>",
+        Refusal{"SelfClosingCellLater", Replaced(NewDocumentText(), "<Sota><Art1>0</Art1>\r\n<Art2>0</Art2>\r\n<Art3>0</Art3>\r\n<Art4>0</Art4>\r\n<MaxArt>1</MaxArt>\r\n<N>1_4</N>",
                                                   "<Sota/><Sota><Art1>0</Art1>\r\n<Art2>0</Art2>\r\n<Art3>0</Art3>\r\n<Art4>0</Art4>\r\n<MaxArt>1</MaxArt>\r\n<N>1_4</N>"),
                 "Документ \"doc.xml\" повреждён: в нём 3 ячеек вместо 4620. Чтение остановилось на ячейке 4 (ключ 1_4) "
                 "поселения 0: тег <Sota/> в сокращённой форме (элементы документа пишутся парой тегов)."},
-        Refusal{"CellWithoutKey", Replaced(NewText(), "<MaxArt>1</MaxArt>", "<MaxArt>1", "<N>1_3</N>"),
+        Refusal{"CellWithoutKey", Replaced(NewDocumentText(), "<MaxArt>1</MaxArt>", "<MaxArt>1", "<N>1_3</N>"),
                 "Документ \"doc.xml\" повреждён: ячейка 4 поселения 0 без ключа: элемента N в ней нет, или её чтение "
                 "остановилось раньше него (незакрытый элемент внутри ячейки), ожидался ключ \"1_4\"."},
-        Refusal{"HexInACell", Replaced(NewText(), "<TypeR>6</TypeR>", "<TypeR>$ZZ</TypeR>", "<N>1_5</N>"),
+        Refusal{"HexInACell", Replaced(NewDocumentText(), "<TypeR>6</TypeR>", "<TypeR>$ZZ</TypeR>", "<N>1_5</N>"),
                 "('$ZZ' is not a valid integer value)Error Processing XML - TypeR\nЯчейка 5 (ключ 1_5) поселения 0, "
                 "элемент TypeR: значение «$ZZ» не является целым числом (32 бита)."},
-        Refusal{"TooLargeInACell", Replaced(NewText(), "<MaxArt>1</MaxArt>", "<MaxArt>2147483648</MaxArt>", "<N>2_1</N>"),
+        Refusal{"TooLargeInACell", Replaced(NewDocumentText(), "<MaxArt>1</MaxArt>", "<MaxArt>2147483648</MaxArt>", "<N>2_1</N>"),
                 "('2147483648' is not a valid integer value)Error Processing XML - MaxArt\nЯчейка 219 (ключ 2_2) "
                 "поселения 0, элемент MaxArt: значение «2147483648» не является целым числом (32 бита)."},
-        Refusal{"DocumentElement", Replaced(NewText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"),
+        Refusal{"DocumentElement", Replaced(NewDocumentText(), "<HowSotas>3</HowSotas>", "<HowSotas>three</HowSotas>"),
                 "'three' is not a valid integer value\nЭлемент HowSotas документа: значение «three» не является целым "
                 "числом (32 бита)."},
-        Refusal{"ArrayBeyondItsText", Replaced(NewText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"),
+        Refusal{"ArrayBeyondItsText", Replaced(NewDocumentText(), "<DimBound1>1:200</DimBound1>", "<DimBound1>1:2000000000</DimBound1>"),
                 "Массив объявляет 4000000000 элементов, а его текст вмещает не больше 464\nЭлемент TowerArray документа."}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
