@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,24 @@ size_t SearchForward(std::string_view text, std::string_view pattern, size_t sta
 // Last occurrence of `pattern` beginning at or before `start`. When `start` is 0, or an occurrence
 // there would run past the end of the text, the search begins at length − pattern length + 1.
 size_t SearchBackward(std::string_view text, std::string_view pattern, size_t start);
+
+// Appends the decimal form of `v` ("-" before a negative value).
+inline void AppendDecimal(std::string& out, int64_t v) {
+  if (v >= 0 && v < 10) {  // most values of a document are single digits
+    out.push_back(static_cast<char>('0' + v));
+    return;
+  }
+  char buf[24];
+  char* const end = buf + sizeof buf;
+  char* p = end;
+  uint64_t u = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+  do {
+    *--p = static_cast<char>('0' + u % 10);
+    u /= 10;
+  } while (u != 0);
+  if (v < 0) *--p = '-';
+  out.append(p, static_cast<size_t>(end - p));
+}
 
 // Base64 with the alphabet A-Z a-z 0-9 + /, the last group filled up with "=", no line breaks.
 std::string Base64Encode(std::string_view bytes);

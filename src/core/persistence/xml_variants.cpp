@@ -41,12 +41,6 @@ bool IsIntElement(int elementType) {
   }
 }
 
-void AppendInt(std::string& out, int64_t v) {
-  char buf[24];
-  const auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, r.ptr);
-}
-
 void AppendUInt(std::string& out, uint64_t v) {
   char buf[24];
   const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -87,7 +81,7 @@ void AppendElementText(std::string& out, const Variant& array, int elementType, 
       case vt::Int32:
       case vt::Int8:
       case vt::Int64:
-        AppendInt(out, v);
+        AppendDecimal(out, v);
         return;
       case vt::UInt8:
         AppendUInt(out, static_cast<uint8_t>(v));
@@ -337,9 +331,9 @@ void TVarArrayEncoder::Append(std::string& out, const Variant& array) {
     out += "<DimBound";
     AppendUInt(out, d + 1);
     out += '>';
-    AppendInt(out, array.bounds[d].low);
+    AppendDecimal(out, array.bounds[d].low);
     out += ':';
-    AppendInt(out, array.bounds[d].high);
+    AppendDecimal(out, array.bounds[d].high);
     out += "</DimBound";
     AppendUInt(out, d + 1);
     out += '>';

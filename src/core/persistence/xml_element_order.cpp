@@ -1,0 +1,68 @@
+#include "persistence/xml_element_order.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <deque>
+
+namespace hexoria::xml_detail {
+
+namespace {
+
+struct ElementOrderEntry {
+  const PublishedProperty* data;
+  size_t size;
+  std::vector<OrderedProperty> order;
+};
+
+}  // namespace
+
+const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
+  static thread_local std::deque<ElementOrderEntry> cache;
+  static thread_local const ElementOrderEntry* last = nullptr;
+  if (last && last->data == table.data() && last->size == table.size()) return last->order;
+  for (const ElementOrderEntry& e : cache) {
+    if (e.data == table.data() && e.size == table.size()) {
+      last = &e;
+      return e.order;
+    }
+  }
+  std::vector<const PublishedProperty*> order;
+  for (const PublishedProperty& p : table) {
+    if (p.kind != PropertyKind::Method) order.push_back(&p);
+  }
+  auto upper = [](const std::string& s) {
+    std::string u(s);
+    for (char& c : u) c = UpperAscii(c);
+    return u;
+  };
+  std::stable_sort(order.begin(), order.end(),
+                   [&](const PublishedProperty* a, const PublishedProperty* b) { return upper(a->name) < upper(b->name); });
+  std::vector<OrderedProperty> entries;
+  for (size_t i = 0; i < order.size(); ++i) {
+    std::string after = "</" + order[i]->name + ">\r\n";
+    if (i + 1 < order.size()) after += "<" + order[i + 1]->name + ">";
+    const bool plainInt = order[i]->getInt32 && order[i]->kind == PropertyKind::Integer &&
+                          !EqualsNoCase(order[i]->typeName, "XMLRGBTColor");
+    const bool plainIntRead = order[i]->setInt32 && order[i]->set && order[i]->kind == PropertyKind::Integer &&
+                              !EqualsNoCase(order[i]->typeName, "XMLRGBTColor");
+    entries.push_back({order[i], "<" + order[i]->name + ">", std::move(after), plainInt, plainIntRead});
+    OrderedProperty& entry = entries.back();
+    entry.plainTextRead = order[i]->set && order[i]->kind == PropertyKind::String &&
+                          !EqualsNoCase(order[i]->typeName, "XMLString") && !EqualsNoCase(order[i]->typeName, "XMLMIMEString");
+    const bool plainName = !order[i]->name.empty() &&
+                           std::all_of(order[i]->name.begin(), order[i]->name.end(),
+                                       [](char c) { return kNameBytes.plain[static_cast<unsigned char>(c)]; });
+    if (plainName && entry.open.size() <= 8 && std::endian::native == std::endian::little) {
+      char word[8] = {};
+      std::memcpy(word, entry.open.data(), entry.open.size());
+      std::memcpy(&entry.openWord, word, 8);
+      entry.openMask = entry.open.size() == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * entry.open.size())) - 1;
+    }
+  }
+  cache.push_back({table.data(), table.size(), std::move(entries)});
+  last = &cache.back();
+  return cache.back().order;
+}
+
+}  // namespace hexoria::xml_detail
