@@ -54,30 +54,12 @@ std::string ContentText(const TPersistent& object);
 std::string DocumentText(const TXMLCollection& collection);
 // The whole file: the XML declaration followed directly by the document text.
 std::string FileText(const TXMLCollection& collection);
-// Writes FileText through a temporary file that replaces `path` only when it is complete.
-void WriteToFile(const TXMLCollection& collection, const std::string& path);
 
 // Reading. Items of a collection are replaced; its own properties keep their values unless an
 // element with a non-empty text sets them.
 void ApplyPropertyText(TPersistent& object, std::string_view name, std::string_view raw);
 void LoadContentText(TPersistent& object, std::string_view content);
 void ReadFromText(TXMLCollection& collection, std::string_view text);
-// A file that does not exist reads as an empty text; one that cannot be opened throws.
-void ReadFromFile(TXMLCollection& collection, const std::string& path);
 void CreateFromXML(TXMLObject& object, std::string_view text);
-
-// A full document is about 0.7 MB; a file larger than this is no document and is not read.
-inline constexpr size_t kMaxDocumentFileBytes = 64u * 1024u * 1024u;
-
-// The whole content of a file, NUL bytes included. Only a regular file (links followed) of at most
-// kMaxDocumentFileBytes is read: a device, a FIFO, a folder or a larger file is refused before
-// anything is read. Throws EXMLException "Cannot open file "<path>". <reason in Russian>".
-std::string ReadFileBytes(const std::string& path);
-// ReadFileBytes, ending at the first NUL byte.
-std::string ReadFileText(const std::string& path);
-
-// Moving a text to and from a stream; a missing stream is an EXMLIOException.
-void WriteTextToStream(std::ostream* stream, std::string_view text);
-std::string ReadStreamToText(std::istream* stream);
 
 }  // namespace hexoria::reference
