@@ -16,6 +16,7 @@
 #include "editing/tower_slot_picture.h"
 #include "main/main_services.h"
 #include "modal_dialog_support.h"
+#include "screenshot_support.h"
 #include "widgets/settings_folder.h"
 #include "window_test_support.h"
 
@@ -193,11 +194,13 @@ class TfrmArtTowerTest : public QObject {
     PutTower(doc_, 0, 1, 15, 1);
     const Variant before = doc_.TowerArray;
     auto w = Open<TfrmArtTower>();
+    hexoria::test::SaveScreenshot(w.get(), "frmArtTower");
     Click(w.get(), "cmdDel");
     Click(w.get(), "cmdCancel");
     QVERIFY(doc_.TowerArray == before);
     QVERIFY(services_.changes.isEmpty());
     auto war = Open<TfrmArtTowerWar>();
+    hexoria::test::SaveScreenshot(war.get(), "frmArtTowerWar");
     QTest::keyClick(war.get(), Qt::Key_Escape);
     QVERIFY(services_.changes.isEmpty());
   }

@@ -19,17 +19,6 @@ namespace {
 
 constexpr int kWidth = 584;
 constexpr int kHeight = 387;
-const QColor kPlainFrame(72, 16, 90);
-
-QWidget* BlackPanel(QWidget* parent, const QRect& geometry) {
-  auto* panel = new QWidget(parent);
-  panel->setGeometry(geometry);
-  panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  panel->setPalette(palette);
-  return panel;
-}
 
 }  // namespace
 
@@ -39,17 +28,7 @@ TfrmArtTower::TfrmArtTower(TSotaCollection& doc, MainServices* services, QWidget
   setWindowTitle("Башня артефактов");
   setFixedSize(kWidth, kHeight);
 
-  auto* GroupBox = new QGroupBox(this);
-  GroupBox->setObjectName("GroupBox");
-  GroupBox->setGeometry(8, 4, kWidth - 16, 140);
-  auto* Label6 = new QLabel(GroupBox);
-  Label6->setObjectName("Label6");
-  Label6->setGeometry(2, 2, GroupBox->width() - 4, GroupBox->height() - 4);
-  Label6->setAutoFillBackground(true);
-  QPalette black = Label6->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  Label6->setPalette(black);
-  BuildSlots(GroupBox, 12, 64, 10);
+  BuildSlotBox(140, 64);
   ImageEmpty = NewPicture(this, "ImageEmpty", QRect(0, 0, kSlotPictureSize, kSlotPictureSize), EmptySlotPicture());
   ImageEmpty->hide();
 
@@ -62,7 +41,7 @@ TfrmArtTower::TfrmArtTower(TSotaCollection& doc, MainServices* services, QWidget
     auto* box = new QGroupBox(boxes[t][1], this);
     box->setObjectName(boxes[t][0]);
     box->setGeometry(8 + 190 * t, 188, 188, 138);
-    QWidget* panel = BlackPanel(box, QRect(6, 22, 176, 108));
+    QWidget* panel = NewBlackPanel(box, QRect(6, 22, 176, 108));
     for (int r = 1; r <= 5; ++r)
       totals_[static_cast<size_t>(t)][static_cast<size_t>(r - 1)] =
           NewTotalsRow(panel, QString("lblName%1_%2").arg(t + 1).arg(r), QString::fromStdString(ResourceName(r)),
@@ -100,13 +79,13 @@ QPixmap TfrmArtTower::SlotPicture(const TowerSlot& slot) const {
       painter.setRenderHint(QPainter::SmoothPixmapTransform);
       painter.drawPixmap(QRect(0, 0, kStripTileSize, kStripTileSize), picker_->StockSilverGold(r, c));
     }
-    return ComposeSlotPicture(tile, QPixmap(), kPlainFrame);
+    return ComposeSlotPicture(tile, QPixmap(), PlainSlotFrame());
   }
   if (!IsTowerCode(c)) return ImageEmpty->pixmap();
   const int tier = TowerTier(c);
   return ComposeSlotPicture(CutStripTile(picker_->StockKindStrip(tier, r), (c - 1) % 7),
                             picker_->SizeOverlays(tier)[static_cast<size_t>(((c - 1) % kTowerCodesPerTier) / 7)],
-                            kPlainFrame);
+                            PlainSlotFrame());
 }
 
 QString TfrmArtTower::SlotText(const TowerSlot& slot) const {

@@ -18,18 +18,7 @@ namespace {
 
 constexpr int kWidth = 584;
 constexpr int kHeight = 340;
-const QColor kPlainFrame(72, 16, 90);
 const QColor kCaptionColour(189, 186, 156);
-
-QWidget* BlackPanel(QWidget* parent, const QRect& geometry) {
-  auto* panel = new QWidget(parent);
-  panel->setGeometry(geometry);
-  panel->setAutoFillBackground(true);
-  QPalette palette = panel->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  panel->setPalette(palette);
-  return panel;
-}
 
 // The first row of a panel: one caption over the whole width.
 QLabel* NewPanelCaption(QWidget* panel, const QString& name, const QColor& colour) {
@@ -52,17 +41,7 @@ TfrmArtTowerWar::TfrmArtTowerWar(TSotaCollection& doc, MainServices* services, Q
   setWindowTitle("Военные артефакты");
   setFixedSize(kWidth, kHeight);
 
-  auto* GroupBox = new QGroupBox(this);
-  GroupBox->setObjectName("GroupBox");
-  GroupBox->setGeometry(8, 4, kWidth - 16, 78);
-  auto* Label6 = new QLabel(GroupBox);
-  Label6->setObjectName("Label6");
-  Label6->setGeometry(2, 2, GroupBox->width() - 4, GroupBox->height() - 4);
-  Label6->setAutoFillBackground(true);
-  QPalette black = Label6->palette();
-  black.setColor(QPalette::Window, Qt::black);
-  Label6->setPalette(black);
-  BuildSlots(GroupBox, 12, 0, 10);
+  BuildSlotBox(78, 0);
   ImageEmpty = NewPicture(this, "ImageEmpty", QRect(0, 0, kSlotPictureSize, kSlotPictureSize), EmptySlotPicture());
   ImageEmpty->hide();
 
@@ -71,7 +50,7 @@ TfrmArtTowerWar::TfrmArtTowerWar(TSotaCollection& doc, MainServices* services, Q
   auto* box = new QGroupBox(" Бонус артефактов ", this);
   box->setObjectName("GroupBox2");
   box->setGeometry(8, 126, 184, 160);
-  QWidget* panel = BlackPanel(box, QRect(6, 22, 172, 130));
+  QWidget* panel = NewBlackPanel(box, QRect(6, 22, 172, 130));
   for (int v = 1; v <= 4; ++v)
     lblS[static_cast<size_t>(v - 1)] =
         NewTotalsRow(panel, QString("lblClass%1").arg(v), QString::fromStdString(WarClassName(v)),
@@ -80,7 +59,7 @@ TfrmArtTowerWar::TfrmArtTowerWar(TSotaCollection& doc, MainServices* services, Q
   box = new QGroupBox(" Бонус расы ", this);
   box->setObjectName("GroupBox3");
   box->setGeometry(200, 126, 184, 160);
-  panel = BlackPanel(box, QRect(6, 22, 172, 130));
+  panel = NewBlackPanel(box, QRect(6, 22, 172, 130));
   lblRasa = NewPanelCaption(panel, "lblRasa", kCaptionColour);
   lblK[0] = NewTotalsRow(panel, "lblRace1", "Атака", "lblK1", WarClassColor(1), 1);
   lblK[1] = NewTotalsRow(panel, "lblRace2", "Защиты", "lblK2", WarClassColor(2), 2);
@@ -88,7 +67,7 @@ TfrmArtTowerWar::TfrmArtTowerWar(TSotaCollection& doc, MainServices* services, Q
   box = new QGroupBox(" Бонус религии ", this);
   box->setObjectName("GroupBox4");
   box->setGeometry(392, 126, 184, 160);
-  panel = BlackPanel(box, QRect(6, 22, 172, 130));
+  panel = NewBlackPanel(box, QRect(6, 22, 172, 130));
   lblReligion = NewPanelCaption(panel, "lblReligion", kCaptionColour);
   for (int v = 1; v <= 4; ++v)
     lblA[static_cast<size_t>(v - 1)] =
@@ -120,7 +99,7 @@ QPixmap TfrmArtTowerWar::SlotPicture(const TowerSlot& slot) const {
   const int c = slot.code;
   if (!IsWarCode(c)) return ImageEmpty->pixmap();
   return ComposeSlotPicture(CutStripTile(picker_->StockKindStrip(SlotWarClass(slot.value)), (c - 1) % 9),
-                            picker_->SizeOverlays()[static_cast<size_t>((c - 1) / 9)], kPlainFrame);
+                            picker_->SizeOverlays()[static_cast<size_t>((c - 1) / 9)], PlainSlotFrame());
 }
 
 QString TfrmArtTowerWar::SlotText(const TowerSlot& slot) const {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -20,6 +21,18 @@ constexpr int kSlotLeft = 8;
 constexpr int kRowHeight = 20;
 
 }  // namespace
+
+QWidget* NewBlackPanel(QWidget* parent, const QRect& geometry) {
+  auto* panel = new QWidget(parent);
+  panel->setGeometry(geometry);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  panel->setPalette(palette);
+  return panel;
+}
+
+QColor PlainSlotFrame() { return QColor(72, 16, 90); }
 
 void StyleSlotLabel(QLabel* label, const QColor& colour) {
   QFont font = label->font();
@@ -58,6 +71,21 @@ TowerWindow::TowerWindow(TSotaCollection& doc, MainServices* services, int tower
   // The working copy has the document array's shape, all zeros until the settlement's rows are read.
   work_ = Variant::IntArray(documentArray.bounds.size() == 2 ? documentArray.bounds
                                                              : std::vector<VarBound>{{1, towerSlots * 10}, {1, 2}});
+}
+
+QWidget* TowerWindow::BuildSlotBox(int height, int rowStep) {
+  auto* GroupBox = new QGroupBox(this);
+  GroupBox->setObjectName("GroupBox");
+  GroupBox->setGeometry(8, 4, width() - 16, height);
+  auto* Label6 = new QLabel(GroupBox);
+  Label6->setObjectName("Label6");
+  Label6->setGeometry(2, 2, GroupBox->width() - 4, GroupBox->height() - 4);
+  Label6->setAutoFillBackground(true);
+  QPalette black = Label6->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  Label6->setPalette(black);
+  BuildSlots(GroupBox, 12, rowStep, 10);
+  return GroupBox;
 }
 
 void TowerWindow::BuildSlots(QWidget* box, int firstTop, int rowStep, int perRow) {

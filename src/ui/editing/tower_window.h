@@ -8,6 +8,8 @@
 #include "document/variant.h"
 
 class QCheckBox;
+class QColor;
+class QRect;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +36,9 @@ class TowerWindow : public QDialog {
               QWidget* parent);
 
   // Builders for the derived window's constructor.
+  // The framed box "GroupBox" at the top of the window, `height` high, black inside ("Label6"),
+  // holding the slots ten to a row, `rowStep` apart.
+  QWidget* BuildSlotBox(int height, int rowStep);
   void BuildSlots(QWidget* box, int firstTop, int rowStep, int perRow);
   void BuildCommands(int top);
   void BuildOkCancel(int top, int right);
@@ -87,6 +92,10 @@ class TowerWindow : public QDialog {
   TOrmaPropStorage* OrmaPropStorage1 = nullptr;
 };
 
+// A black panel inside a frame of the window.
+QWidget* NewBlackPanel(QWidget* parent, const QRect& geometry);
+// The frame of a slot picture whose artifact gives it no colour of its own.
+QColor PlainSlotFrame();
 // Bold, centred slot label text on black in `colour`.
 void StyleSlotLabel(QLabel* label, const QColor& colour);
 // A black panel of bold coloured names and values, one row per entry, inside a frame.
