@@ -9,43 +9,17 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include "artwork/picture_drawing.h"
 #include "document/artifact_catalog.h"
 
 namespace hexoria {
 
 namespace {
 
-const QColor kOutline(40, 40, 40);
-
-QPixmap Transparent(int width, int height) {
-  QPixmap pixmap(width, height);
-  pixmap.fill(Qt::transparent);
-  return pixmap;
-}
-
-QPolygonF RegularPolygon(QPointF centre, double radius, int corners, double startDegrees) {
-  QPolygonF polygon;
-  for (int i = 0; i < corners; ++i) {
-    const double angle = qDegreesToRadians(startDegrees + 360.0 * i / corners);
-    polygon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-  }
-  return polygon;
-}
-
-QPolygonF Star(QPointF centre, double outer, double inner, int points) {
-  QPolygonF polygon;
-  for (int i = 0; i < 2 * points; ++i) {
-    const double angle = qDegreesToRadians(-90.0 + 180.0 * i / points);
-    const double radius = i % 2 == 0 ? outer : inner;
-    polygon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-  }
-  return polygon;
-}
-
 // Purpose icons are drawn on a 16 × 16 grid and scaled to the size asked for.
 void DrawPurposeGlyph(QPainter& p, int typeR) {
   const QColor fill = ResourceColor(typeR);
-  p.setPen(QPen(kOutline, 1.0));
+  p.setPen(QPen(kGlyphOutline, 1.0));
   switch (typeR) {
     case 1: {  // caderium: a cube
       const QPointF top[] = {{8, 1.5}, {14.5, 4.5}, {8, 7.5}, {1.5, 4.5}};
@@ -145,43 +119,10 @@ void DrawPurposeGlyph(QPainter& p, int typeR) {
     }
     case 11:  // unique: a star
       p.setBrush(QColor(255, 200, 40));
-      p.drawPolygon(Star(QPointF(8, 8.5), 7.5, 3.2, 5));
+      p.drawPolygon(StarPolygon(QPointF(8, 8.5), 7.5, 3.2, 5));
       break;
     default:
       break;
-  }
-}
-
-// The glyph of kind index 0 .. 6 in a kind tile; every kind has its own shape.
-void DrawKindGlyph(QPainter& p, int kindIndex, QPointF c, const QColor& colour) {
-  p.setPen(QPen(kOutline, 1.2));
-  p.setBrush(colour);
-  switch (kindIndex) {
-    case 0:
-      p.drawEllipse(c, 8, 8);
-      break;
-    case 1:
-      p.drawPolygon(RegularPolygon(c + QPointF(0, 1.5), 9.5, 3, -90));
-      break;
-    case 2:
-      p.drawRect(QRectF(c.x() - 7, c.y() - 7, 14, 14));
-      break;
-    case 3:
-      p.drawPolygon(RegularPolygon(c, 9.5, 4, -90));
-      break;
-    case 4:
-      p.drawPolygon(RegularPolygon(c, 8.5, 6, 0));
-      break;
-    case 5:
-      p.drawPolygon(Star(c, 9.5, 4.2, 5));
-      break;
-    default: {
-      QPainterPath cross;
-      cross.addRect(QRectF(c.x() - 2.5, c.y() - 8.5, 5, 17));
-      cross.addRect(QRectF(c.x() - 8.5, c.y() - 2.5, 17, 5));
-      p.drawPath(cross.simplified());
-      break;
-    }
   }
 }
 
@@ -233,7 +174,7 @@ QColor SphereFrameColor(int sphere) {
 }
 
 QPixmap PurposeIcon(int typeR, int size) {
-  QPixmap icon = Transparent(size, size);
+  QPixmap icon = TransparentPixmap(size, size);
   QPainter painter(&icon);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 16.0, size / 16.0);
@@ -243,7 +184,7 @@ QPixmap PurposeIcon(int typeR, int size) {
 
 QPixmap TitlePicture(int resource) {
   if (resource < 1 || resource > 5) resource = 1;
-  QPixmap title = Transparent(176, 48);
+  QPixmap title = TransparentPixmap(176, 48);
   QPainter painter(&title);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(ResourceColor(resource).darker(160), 1.0));
@@ -266,21 +207,7 @@ QPixmap TitlePicture(int resource) {
 
 QPixmap KindStrip(int resource) {
   if (resource < 1 || resource > 5) resource = 1;
-  const QColor colour = ResourceColor(resource);
-  QPixmap strip = Transparent(kStripWidth, kStripHeight);
-  QPainter painter(&strip);
-  painter.setRenderHint(QPainter::Antialiasing);
-  for (int tile = 0; tile < kStripTiles; ++tile) {
-    const QRectF square(0, kStripTileTop + kStripTileStep * tile, kStripTileSize, kStripTileSize);
-    QLinearGradient shade(square.topLeft(), square.bottomLeft());
-    shade.setColorAt(0, colour.darker(160));
-    shade.setColorAt(1, colour.darker(320));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawRect(square);
-    DrawKindGlyph(painter, tile, square.center(), colour.lighter(112));
-  }
-  return strip;
+  return ShadedKindStrip(kStripHeight, kStripTiles, ResourceColor(resource), nullptr);
 }
 
 QPixmap CutStripTile(const QPixmap& strip, int tile) {
@@ -288,24 +215,12 @@ QPixmap CutStripTile(const QPixmap& strip, int tile) {
 }
 
 QPixmap SizeOverlay(int sizeIndex) {
-  QPixmap overlay(kSizePictureSize, kSizePictureSize);
-  overlay.fill(Qt::black);
-  QPainter painter(&overlay);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(SizeColor(sizeIndex));
-  const int dots = 4 + 2 * std::clamp(sizeIndex, 0, 5);
-  const QPointF centre(kSizePictureSize / 2.0, kSizePictureSize / 2.0);
-  for (int i = 0; i < dots; ++i) {
-    const double angle = qDegreesToRadians(-90.0 + 360.0 * i / dots);
-    painter.drawEllipse(centre + QPointF(14.5 * std::cos(angle), 14.5 * std::sin(angle)), 2.1, 2.1);
-  }
-  return overlay;
+  return SizeRingOverlay(sizeIndex, [](QPainter& p, QPointF at, double) { p.drawEllipse(at, 2.1, 2.1); });
 }
 
 QPixmap SpherePicture(int resource, int sphere) {
   sphere = std::clamp(sphere, 1, 3);
-  QPixmap picture = Transparent(kSpherePictureSize, kSpherePictureSize);
+  QPixmap picture = TransparentPixmap(kSpherePictureSize, kSpherePictureSize);
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(SphereFrameColor(sphere), 3.0));
@@ -327,7 +242,7 @@ QPixmap SpherePicture(int resource, int sphere) {
 std::vector<QPixmap> ArtIconList() {
   std::vector<QPixmap> icons;
   for (int size = 0; size < 6; ++size) {
-    QPixmap icon = Transparent(kArtIconSize, kArtIconSize);
+    QPixmap icon = TransparentPixmap(kArtIconSize, kArtIconSize);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -339,7 +254,7 @@ std::vector<QPixmap> ArtIconList() {
     icons.push_back(icon);
   }
   for (int sphere = 1; sphere <= 3; ++sphere) {
-    QPixmap icon = Transparent(kArtIconSize, kArtIconSize);
+    QPixmap icon = TransparentPixmap(kArtIconSize, kArtIconSize);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(SphereFrameColor(sphere), 2.0));
