@@ -23,6 +23,7 @@
 #include "persistence/document_file.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "window_test_support.h"
 
 using hexoria::CellTemplate;
 using hexoria::HoneycombField;
@@ -74,17 +75,8 @@ class TfrmMainHistoryTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    hexoria::SetSettingsFolder(dir_->path());
-    messages_ = std::make_unique<ScriptedMessageService>();
-  }
-
-  void cleanup() {
-    messages_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(hexoria::test::StartScratch(dir_, messages_)); }
+  void cleanup() { hexoria::test::StopScratch(dir_, messages_); }
 
   void editMenuStandsBetweenFileAndFind() {
     auto w = Start();

@@ -15,6 +15,7 @@
 #include "persistence/xml_works.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "window_test_support.h"
 
 using hexoria::MessageService;
 using hexoria::ScriptedMessageService;
@@ -38,17 +39,8 @@ class TfrmMainHostileFilesTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    hexoria::SetSettingsFolder(dir_->path());
-    messages_ = std::make_unique<ScriptedMessageService>();
-  }
-
-  void cleanup() {
-    messages_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(hexoria::test::StartScratch(dir_, messages_)); }
+  void cleanup() { hexoria::test::StopScratch(dir_, messages_); }
 
   // Opening a FIFO or a device returns at once with the reason; the open document stays.
   void openingANodeIsRefusedAtOnce_data() {

@@ -113,17 +113,8 @@ class TfrmMainNavigationTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    hexoria::SetSettingsFolder(dir_->path());
-    messages_ = std::make_unique<ScriptedMessageService>();
-  }
-
-  void cleanup() {
-    messages_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(hexoria::test::StartScratch(dir_, messages_)); }
+  void cleanup() { hexoria::test::StopScratch(dir_, messages_); }
 
   // ---------------------------------------------------------------- hints
 

@@ -14,6 +14,7 @@
 #include "persistence/settings_table.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "window_test_support.h"
 
 using hexoria::MessageService;
 using hexoria::ScriptedMessageService;
@@ -70,17 +71,8 @@ class TfrmMainStartFileTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    hexoria::SetSettingsFolder(dir_->path());
-    messages_ = std::make_unique<ScriptedMessageService>();
-  }
-
-  void cleanup() {
-    messages_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(hexoria::test::StartScratch(dir_, messages_)); }
+  void cleanup() { hexoria::test::StopScratch(dir_, messages_); }
 
   // The file is the first document the window shows, in place of the last file, and joins the
   // recent files; nothing is asked or reported.

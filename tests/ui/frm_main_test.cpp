@@ -22,6 +22,7 @@
 #include "persistence/ini_file.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "window_test_support.h"
 
 using hexoria::CellTemplate;
 using hexoria::CellTemplateId;
@@ -113,17 +114,8 @@ class TfrmMainTest : public QObject {
   }
 
  private slots:
-  void init() {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    hexoria::SetSettingsFolder(dir_->path());
-    messages_ = std::make_unique<ScriptedMessageService>();
-  }
-
-  void cleanup() {
-    messages_.reset();
-    dir_.reset();
-  }
+  void init() { QVERIFY(hexoria::test::StartScratch(dir_, messages_)); }
+  void cleanup() { hexoria::test::StopScratch(dir_, messages_); }
 
   // ---------------------------------------------------------------- start-up and layout
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtGlobal>
+#include <memory>
+
+#include "widgets/message_service.h"
+#include "widgets/settings_folder.h"
 
 namespace hexoria::test {
 
@@ -12,6 +17,21 @@ T* Find(QWidget* form, const QString& name) {
   T* widget = form->findChild<T*>(name);
   if (!widget) qFatal("no control %s", qPrintable(name));
   return widget;
+}
+
+// What each test function of a main-window test starts from: a scratch settings folder and scripted
+// answers to the window's questions. False when the folder cannot be made.
+inline bool StartScratch(std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<ScriptedMessageService>& messages) {
+  dir = std::make_unique<QTemporaryDir>();
+  if (!dir->isValid()) return false;
+  SetSettingsFolder(dir->path());
+  messages = std::make_unique<ScriptedMessageService>();
+  return true;
+}
+
+inline void StopScratch(std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<ScriptedMessageService>& messages) {
+  messages.reset();
+  dir.reset();
 }
 
 }  // namespace hexoria::test
