@@ -7,6 +7,7 @@
 
 #include "artwork/art_pictures.h"
 #include "document/artifact_catalog.h"
+#include "editing/picker_controls.h"
 #include "text/number_format.h"
 
 namespace hexoria {
@@ -28,34 +29,12 @@ constexpr int kSphereStep = 205;
 const char* const kSizePictureNames[kSizes] = {"Image3", "Image4", "Image5", "Image8", "Image6", "Image7"};
 const QColor kHighlightText(128, 0, 255);
 
-QLabel* NewLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {}) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  return label;
-}
-
-QLabel* NewPicture(QWidget* parent, const QString& name, const QRect& geometry, const QPixmap& pixmap) {
-  QLabel* picture = NewLabel(parent, name, geometry);
-  picture->setPixmap(pixmap);
-  return picture;
-}
-
-QPushButton* NewArtButton(QWidget* parent, const QString& name, const QRect& geometry) {
-  auto* button = new QPushButton(parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  button->setFlat(true);
-  button->setAutoFillBackground(true);
-  button->setCursor(Qt::PointingHandCursor);
-  SetArtButtonLook(button, false);
+// An artifact button of the grid. The window has no button of its own, so Enter picks the artifact
+// whose button has the focus.
+QPushButton* NewGridButton(QWidget* parent, const QString& name, const QRect& geometry) {
+  QPushButton* button = NewArtButton(parent, name, geometry);
+  button->setAutoDefault(true);
   return button;
-}
-
-int NameNumber(const QString& name) {
-  const std::string digits = DigitsOnly(name.toStdString());
-  if (digits.empty() || digits.size() > 6) return -1;
-  return std::stoi(digits);
 }
 
 // The catalogue's size and sphere words without their leading blank.
@@ -122,7 +101,7 @@ TfrmArt::TfrmArt(QWidget* parent) : QDialog(parent) {
     for (int j = 0; j < kSizes; ++j) {
       const int n = kKinds * j + i + 1;
       QPushButton* button =
-          NewArtButton(GroupBox, QString("Button%1").arg(n),
+          NewGridButton(GroupBox, QString("Button%1").arg(n),
                        QRect(kFirstColumn + kColumnStep * j, top + (kStripTileSize - kButtonHeight) / 2, kButtonWidth,
                              kButtonHeight));
       connect(button, &QPushButton::clicked, this, [this, button] { Button1Click(button); });
@@ -138,7 +117,7 @@ TfrmArt::TfrmArt(QWidget* parent) : QDialog(parent) {
         NewLabel(GroupBox1, QString("imgSphere1_%1").arg(k + 1), QRect(x, 14, kSpherePictureSize, kSpherePictureSize));
     lblTitleS[k] = NewLabel(GroupBox1, QString("lblTitleS%1").arg(k + 1), QRect(x + 48, 8, 150, 34));
     QPushButton* button =
-        NewArtButton(GroupBox1, QString("btnSphere%1").arg(k + 1), QRect(x + 48, 46, kButtonWidth + 10, kButtonHeight));
+        NewGridButton(GroupBox1, QString("btnSphere%1").arg(k + 1), QRect(x + 48, 46, kButtonWidth + 10, kButtonHeight));
     connect(button, &QPushButton::clicked, this, [this, button] { btnSphere1Click(button); });
   }
 
