@@ -14,16 +14,11 @@ namespace hexoria {
 
 namespace {
 
+using namespace artifact_grid;
+
 constexpr int kWidth = 639;
 constexpr int kHeight = 434;
-constexpr int kSizes = 6;
 constexpr int kKinds = 7;
-// The grid: kind rows follow the tiles of the kind strip, size columns sit right of the kind names.
-constexpr int kGridTop = 72;
-constexpr int kFirstColumn = 190;
-constexpr int kColumnStep = 72;
-constexpr int kButtonWidth = 57;
-constexpr int kButtonHeight = 25;
 constexpr int kSphereStep = 205;
 // Names of the size pictures over the columns, left to right.
 const char* const kSizePictureNames[kSizes] = {"Image3", "Image4", "Image5", "Image8", "Image6", "Image7"};

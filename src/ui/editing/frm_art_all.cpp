@@ -19,16 +19,12 @@ namespace hexoria {
 
 namespace {
 
+using namespace artifact_grid;
+
 constexpr int kWidth = 640;
 constexpr int kTallHeight = 529;
 constexpr int kShortHeight = 480;
-constexpr int kSizes = 6;
 constexpr int kKinds = 7;
-constexpr int kGridTop = 72;
-constexpr int kFirstColumn = 190;
-constexpr int kColumnStep = 72;
-constexpr int kButtonWidth = 57;
-constexpr int kButtonHeight = 25;
 const char* const kTierNames[3] = {"Сотовые артефакты", "Комплексные артефакты", "Альянсные артефакты"};
 
 // Tier of a tower code: 1 for the silver and gold artifacts.
@@ -47,13 +43,7 @@ TfrmArtAll::TfrmArtAll(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
-  // The cancel button lies under the frames: Esc presses it, the mouse and Tab never reach it.
-  auto* cmdCancel = new QPushButton("cmdCancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setGeometry(20, 200, 75, 25);
-  cmdCancel->setFocusPolicy(Qt::NoFocus);
-  cmdCancel->setAutoDefault(false);
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+  NewHiddenCancel(this);
 
   auto* GroupBox1 = new QGroupBox(" Ресурс ", this);
   GroupBox1->setObjectName("GroupBox1");

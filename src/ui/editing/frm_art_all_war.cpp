@@ -17,15 +17,11 @@ namespace hexoria {
 
 namespace {
 
+using namespace artifact_grid;
+
 constexpr int kWidth = 640;
 constexpr int kHeight = 439;
-constexpr int kSizes = 6;
 constexpr int kKinds = 9;
-constexpr int kGridTop = 72;
-constexpr int kFirstColumn = 190;
-constexpr int kColumnStep = 72;
-constexpr int kButtonWidth = 57;
-constexpr int kButtonHeight = 25;
 
 }  // namespace
 
@@ -35,12 +31,7 @@ TfrmArtAllWar::TfrmArtAllWar(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
 
-  auto* cmdCancel = new QPushButton("cmdCancel", this);
-  cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setGeometry(20, 200, 75, 25);
-  cmdCancel->setFocusPolicy(Qt::NoFocus);
-  cmdCancel->setAutoDefault(false);
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { reject(); });
+  NewHiddenCancel(this);
 
   GroupBox = new QGroupBox(this);
   GroupBox->setObjectName("GroupBox");

@@ -1,5 +1,6 @@
 #include "editing/picker_controls.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -36,6 +37,16 @@ QPushButton* NewArtButton(QWidget* parent, const QString& name, const QRect& geo
   button->setAutoDefault(false);
   SetArtButtonLook(button, false);
   return button;
+}
+
+QPushButton* NewHiddenCancel(QDialog* dialog) {
+  auto* cmdCancel = new QPushButton("cmdCancel", dialog);
+  cmdCancel->setObjectName("cmdCancel");
+  cmdCancel->setGeometry(20, 200, 75, 25);
+  cmdCancel->setFocusPolicy(Qt::NoFocus);
+  cmdCancel->setAutoDefault(false);
+  QObject::connect(cmdCancel, &QPushButton::clicked, dialog, &QDialog::reject);
+  return cmdCancel;
 }
 
 int NameNumber(const QString& name) {

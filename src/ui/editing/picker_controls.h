@@ -5,6 +5,7 @@
 #include <QString>
 #include <string_view>
 
+class QDialog;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -12,6 +13,21 @@ class QWidget;
 namespace hexoria {
 
 struct IniKey;
+
+// The grid of artifact buttons the artifact window and the tower and war pickers share: kind rows
+// from the top of the grid, size columns right of the kind names.
+namespace artifact_grid {
+constexpr int kSizes = 6;
+constexpr int kGridTop = 72;
+constexpr int kFirstColumn = 190;
+constexpr int kColumnStep = 72;
+constexpr int kButtonWidth = 57;
+constexpr int kButtonHeight = 25;
+}  // namespace artifact_grid
+
+// The pickers' "cmdCancel": it lies under their frames, so Esc presses it while the mouse and Tab
+// never reach it.
+QPushButton* NewHiddenCancel(QDialog* dialog);
 
 // Small builders shared by the tower and war pickers, the towers and the archive.
 QLabel* NewLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text = {});
