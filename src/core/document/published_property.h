@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct PublishedProperty {
   int32_t (*getInt32)(const TPersistent&) = nullptr;
   // The field written straight (null unless getInt32 is set). Does what `set` does with the value.
   void (*setInt32)(TPersistent&, int32_t) = nullptr;
+  // A text kept in a plain string field: the field written straight with UTF-8 text, without a
+  // PropertyValue (null for every other property). Does what `set` does with the text.
+  void (*setText)(TPersistent&, std::string_view) = nullptr;
 };
 
 using PropertyTable = std::vector<PublishedProperty>;
@@ -75,6 +79,11 @@ class TXMLCollection : public TPersistent {
   // Appends a new item of the item class and returns it.
   virtual TXMLCollectionItem& Add() = 0;
   virtual void Clear() = 0;
+  // Refilling the collection in place, as reading does: the item at `index` (at most Count()) made
+  // a new item again, its storage kept (at Count(), a new item appended) ...
+  virtual TXMLCollectionItem& Renew(size_t index) = 0;
+  // ... and then the items from `count` on dropped.
+  virtual void Truncate(size_t count) = 0;
   // Class name of the items, from which the item element name is derived.
   virtual std::string ItemClassName() const = 0;
 

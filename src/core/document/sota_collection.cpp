@@ -22,22 +22,25 @@ Object& As(TPersistent& p) {
   return static_cast<Object&>(p);
 }
 
-template <typename Object, typename Member>
-PublishedProperty StringProperty(std::string name, Member Object::*member) {
-  return {std::move(name), PropertyKind::String, "String",
-          [member](const TPersistent& p) -> PropertyValue { return As<Object>(p).*member; },
-          [member](TPersistent& p, const PropertyValue& v) {
-            if (auto s = std::get_if<std::string>(&v)) As<Object>(p).*member = *s;
-          },
-          {}};
-}
-
 template <typename Member>
 struct MemberOf;
-template <typename Object>
-struct MemberOf<int32_t Object::*> {
+template <typename Object, typename Field>
+struct MemberOf<Field Object::*> {
   using Type = Object;
 };
+
+template <auto member>
+PublishedProperty StringProperty(std::string name) {
+  using Object = typename MemberOf<decltype(member)>::Type;
+  PublishedProperty property{std::move(name), PropertyKind::String, "String",
+                             [](const TPersistent& p) -> PropertyValue { return As<Object>(p).*member; },
+                             [](TPersistent& p, const PropertyValue& v) {
+                               if (auto s = std::get_if<std::string>(&v)) As<Object>(p).*member = *s;
+                             },
+                             {}};
+  property.setText = [](TPersistent& p, std::string_view text) { (As<Object>(p).*member).assign(text); };
+  return property;
+}
 
 template <auto member>
 PublishedProperty IntegerProperty(std::string name) {
@@ -75,15 +78,15 @@ PublishedProperty SettlementTextProperty(std::string name, std::array<std::strin
 
 PropertyTable MakeCollectionProperties() {
   PropertyTable t;
-  t.push_back(StringProperty("FileVersion", &TSotaCollection::FileVersion));
+  t.push_back(StringProperty<&TSotaCollection::FileVersion>("FileVersion"));
   t.push_back(SettlementTextProperty("SotaName", &TSotaCollection::SotaNames, 0));
   t.push_back(SettlementTextProperty("AdressSota", &TSotaCollection::Adresses, 0));
   for (int k = 1; k < kSettlements; ++k) {
     t.push_back(SettlementTextProperty("SotaName" + std::to_string(k), &TSotaCollection::SotaNames, k));
     t.push_back(SettlementTextProperty("AdressSota" + std::to_string(k), &TSotaCollection::Adresses, k));
   }
-  t.push_back(StringProperty("PlayerName", &TSotaCollection::PlayerName));
-  t.push_back(StringProperty("WorldName", &TSotaCollection::WorldName));
+  t.push_back(StringProperty<&TSotaCollection::PlayerName>("PlayerName"));
+  t.push_back(StringProperty<&TSotaCollection::WorldName>("WorldName"));
   t.push_back(IntegerProperty<&TSotaCollection::SotaIndex>("SotaIndex"));
   t.push_back(VariantProperty("TowerArray", &TSotaCollection::TowerArray));
   t.push_back(VariantProperty("TowerArrayWar", &TSotaCollection::TowerArrayWar));
@@ -113,7 +116,7 @@ PublishedProperty ArtProperty() {
 
 PropertyTable MakeItemProperties() {
   PropertyTable t;
-  t.push_back(StringProperty("N", &TSotaCollectionItem::N));
+  t.push_back(StringProperty<&TSotaCollectionItem::N>("N"));
   t.push_back(IntegerProperty<&TSotaCollectionItem::TypeR>("TypeR"));
   t.push_back(IntegerProperty<&TSotaCollectionItem::TypeZ>("TypeZ"));
   t.push_back(IntegerProperty<&TSotaCollectionItem::MaxArt>("MaxArt"));
@@ -166,6 +169,17 @@ const PropertyTable& TSotaCollection::Properties() const {
 }
 
 TSotaCollectionItem& TSotaCollection::Add() { return items_.emplace_back(); }
+
+TSotaCollectionItem& TSotaCollection::Renew(size_t index) {
+  if (index >= items_.size()) return items_.emplace_back();
+  TSotaCollectionItem& item = items_[index];
+  item = TSotaCollectionItem{};
+  return item;
+}
+
+void TSotaCollection::Truncate(size_t count) {
+  if (count < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(count), items_.end());
+}
 
 TSotaCollectionItem& TSotaCollection::AddCell(const std::string& key, int typeR, int maxArt, int art1, int art2,
                                               int art3, int art4) {

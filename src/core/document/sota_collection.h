@@ -82,6 +82,8 @@ class TSotaCollection : public TXMLCollection {
   const TSotaCollectionItem& ItemAt(size_t index) const override { return items_.at(index); }
   TSotaCollectionItem& Add() override;
   void Clear() override { items_.clear(); }
+  TSotaCollectionItem& Renew(size_t index) override;
+  void Truncate(size_t count) override;
   std::string ItemClassName() const override { return "TSotaCollectionItem"; }
 
   // Appends one cell with these values; its geography stays 0 until the default is applied.

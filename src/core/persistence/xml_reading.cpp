@@ -115,17 +115,17 @@ std::string DecodeReferences(std::string_view raw) {
 // by its exact name before letter case is ignored.
 class PropertyFinder {
  public:
-  explicit PropertyFinder(const TPersistent& object) : order_(ElementOrder(object.Properties())) {}
-  explicit PropertyFinder(const PropertyTable& table) : order_(ElementOrder(table)) {}
+  explicit PropertyFinder(const std::vector<OrderedProperty>& order) : order_(order.data()), size_(order.size()) {}
+  explicit PropertyFinder(const TPersistent& object) : PropertyFinder(ElementOrder(object.Properties())) {}
   const OrderedProperty* FindEntry(std::string_view name) {
-    if (next_ < order_.size()) {
+    if (next_ < size_) {
       const std::string& guess = order_[next_].property->name;
       if ((guess.size() == name.size() && SameBytes(guess.data(), name.data(), name.size())) ||
           EqualsNoCase(guess, name)) {
         return &order_[next_++];
       }
     }
-    for (size_t i = 0; i < order_.size(); ++i) {
+    for (size_t i = 0; i < size_; ++i) {
       if (EqualsNoCase(order_[i].property->name, name)) {
         next_ = i + 1;
         return &order_[i];
@@ -136,11 +136,13 @@ class PropertyFinder {
   // The property expected next when the opening tag at `tag` (eight bytes readable) is exactly
   // its "<Name>"; it then counts as found. Null otherwise, and nothing changes.
   const OrderedProperty* MatchNext(const char* tag) {
-    if (next_ >= order_.size() || order_[next_].openMask == 0) return nullptr;
+    if (next_ >= size_) return nullptr;
+    const OrderedProperty& guess = order_[next_];
     uint64_t word;
     std::memcpy(&word, tag, 8);
-    if (((word ^ order_[next_].openWord) & order_[next_].openMask) != 0) return nullptr;
-    return &order_[next_++];
+    if (guess.openMask == 0 || ((word ^ guess.openWord) & guess.openMask) != 0) return nullptr;
+    ++next_;
+    return &guess;
   }
   const PublishedProperty* Find(std::string_view name) {
     const OrderedProperty* entry = FindEntry(name);
@@ -148,7 +150,8 @@ class PropertyFinder {
   }
 
  private:
-  const std::vector<OrderedProperty>& order_;
+  const OrderedProperty* order_;
+  size_t size_;
   size_t next_ = 0;
 };
 
@@ -400,6 +403,40 @@ inline bool PlainDigits(std::string_view raw, int32_t& value) {
   return true;
 }
 
+// Byte classes of an element's text: a byte that may begin a reference or a CDATA section, and a
+// byte outside ASCII (which needs the code-page conversion).
+struct TextByteTable {
+  static constexpr uint8_t kMarkup = 1;
+  static constexpr uint8_t kHigh = 2;
+  uint8_t kind[256];
+  constexpr TextByteTable() : kind() {
+    for (int c = 0; c < 256; ++c) kind[c] = static_cast<uint8_t>((c == '&' || c == '<' ? kMarkup : 0) | (c >= 0x80 ? kHigh : 0));
+  }
+};
+inline constexpr TextByteTable kTextBytes;
+
+// A text element whose value holds no reference or CDATA section is only trimmed and converted:
+// stored here, straight into its field where it has one. False leaves the value to the general way.
+bool StorePlainText(TPersistent& object, const OrderedProperty& entry, std::string_view value) {
+  uint8_t kinds = 0;
+  for (char c : value) kinds |= kTextBytes.kind[static_cast<unsigned char>(c)];
+  if (value.empty() || (kinds & TextByteTable::kMarkup) != 0) return false;
+  const std::string_view text = TrimControls(value);
+  const PublishedProperty& p = *entry.property;
+  if ((kinds & TextByteTable::kHigh) == 0) {  // ASCII stays as it is
+    if (p.setText) {
+      p.setText(object, text);
+    } else {
+      p.set(object, std::string(text));
+    }
+  } else if (p.setText) {
+    p.setText(object, Cp1251ToUtf8(text));
+  } else {
+    p.set(object, Cp1251ToUtf8(text));
+  }
+  return true;
+}
+
 // One element of an object's content, `entry` its property (null: none): an integer in plain
 // digits goes straight into its field.
 void ApplyEntry(TPersistent& object, const OrderedProperty* entry, std::string_view name, std::string_view value) {
@@ -409,13 +446,7 @@ void ApplyEntry(TPersistent& object, const OrderedProperty* entry, std::string_v
     return;
   }
   try {
-    if (entry && entry->plainTextRead && !value.empty() && value.find('&') == std::string_view::npos &&
-        value.find('<') == std::string_view::npos) {
-      const std::string_view text = TrimControls(value);
-      const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-      entry->property->set(object, ascii ? std::string(text) : Cp1251ToUtf8(text));  // ASCII stays as it is
-      return;
-    }
+    if (entry && entry->plainTextRead && StorePlainText(object, *entry, value)) return;
     ApplyFound(object, entry ? entry->property : nullptr, value);
   } catch (const EXMLException&) {
     throw;
@@ -434,44 +465,54 @@ void ReadPropertyElements(TPersistent& object, std::string_view content) {
 }
 
 void LoadCollectionContent(TXMLCollection& collection, std::string_view content) {
-  collection.Clear();
   collection.keptElements.clear();
   const std::string itemTag = ItemTagName(collection);
   PropertyFinder finder(collection);
   std::vector<ElementText> itemElements;
+  // The items read so far: the collection is refilled in place and keeps just these at the end,
+  // also when reading stops at an error.
+  size_t filled = 0;
   // An item's elements are found before the item is added: the items' property table is taken
   // from the first item, which is read the general way.
-  const PropertyTable* itemTable = nullptr;
-  ForEachElement(
-      content,
-      [&](std::string_view name, std::string_view value) {
-        if (name == itemTag) {
-          TXMLCollectionItem& item = collection.Add();
-          itemTable = &item.Properties();
-          ReadPropertyElements(item, value);
-        } else if (const PublishedProperty* property = finder.Find(name)) {
-          ApplyFound(collection, property, value);
-        } else {
-          collection.keptElements.push_back({std::string(name), std::string(value)});
-        }
-      },
-      [&](std::string_view name, size_t valueStart) {
-        // An ordinary item is read in the pass that finds its end.
-        if (!itemTable || name != itemTag) return std::string_view::npos;
-        PropertyFinder itemFinder(*itemTable);
-        const size_t closing = ScanItemElements(content, itemTag, valueStart, itemFinder, itemElements);
-        if (closing == std::string_view::npos) return closing;
-        TXMLCollectionItem& item = collection.Add();
-        for (const ElementText& e : itemElements) {
-          int32_t number;
-          if (e.entry && e.entry->plainIntRead && PlainDigits(e.value, number)) {
-            e.entry->property->setInt32(item, number);
+  const std::vector<OrderedProperty>* itemOrder = nullptr;
+  try {
+    ForEachElement(
+        content,
+        [&](std::string_view name, std::string_view value) {
+          if (name == itemTag) {
+            TXMLCollectionItem& item = collection.Renew(filled++);
+            itemOrder = &ElementOrder(item.Properties());
+            ReadPropertyElements(item, value);
+          } else if (const PublishedProperty* property = finder.Find(name)) {
+            ApplyFound(collection, property, value);
           } else {
-            ApplyEntry(item, e.entry, e.name, e.value);
+            collection.keptElements.push_back({std::string(name), std::string(value)});
           }
-        }
-        return closing;
-      });
+        },
+        [&](std::string_view name, size_t valueStart) {
+          // An ordinary item is read in the pass that finds its end.
+          if (!itemOrder || name.size() != itemTag.size() || !SameBytes(name.data(), itemTag.data(), name.size())) {
+            return std::string_view::npos;
+          }
+          PropertyFinder itemFinder(*itemOrder);
+          const size_t closing = ScanItemElements(content, itemTag, valueStart, itemFinder, itemElements);
+          if (closing == std::string_view::npos) return closing;
+          TXMLCollectionItem& item = collection.Renew(filled++);
+          for (const ElementText& e : itemElements) {
+            int32_t number;
+            if (e.entry && e.entry->plainIntRead && PlainDigits(e.value, number)) {
+              e.entry->property->setInt32(item, number);
+            } else {
+              ApplyEntry(item, e.entry, e.name, e.value);
+            }
+          }
+          return closing;
+        });
+  } catch (...) {
+    collection.Truncate(filled);
+    throw;
+  }
+  collection.Truncate(filled);
 }
 
 void LoadListContent(TXMLList& list, std::string_view content) {

@@ -78,5 +78,43 @@ TEST(CellReadPaths, ABadValueInALaterCellNamesItsElement) {
   }
 }
 
+// Reading refills a document's cells in place: whatever the document held before, a read leaves
+// the cells a fresh document gets from the same text, also when it stops at an error.
+TEST(CellReadPaths, ADocumentReadAgainHoldsOnlyTheNewCells) {
+  const std::string full = Document("<Art1>9</Art1><Art2>8</Art2><Art3>7</Art3><Art4>6</Art4><MaxArt>4</MaxArt>"
+                                    "<N>3_9</N><TypeR>5</TypeR><TypeZ>2</TypeZ>",
+                                    5);
+  const std::vector<CellCase> texts = {
+      {"fewer cells with fewer elements", Document("<Art2>1</Art2>", 2)},
+      {"more cells", Document("<N>1_1</N>", 8)},
+      {"no cells", "<Sota-list></Sota-list>"},
+      {"a bad value in the third cell",
+       "<Sota-list><Sota><Art1>1</Art1></Sota><Sota><N>x</N></Sota><Sota><Art1>1</Art1><Art2>1z</Art2></Sota>"
+       "<Sota><Art1>4</Art1></Sota></Sota-list>"},
+      {"a bad value in the first cell", "<Sota-list><Sota><Art2>z</Art2></Sota><Sota><Art1>1</Art1></Sota></Sota-list>"},
+  };
+  auto read = [](TSotaCollection& doc, const std::string& text) {
+    try {
+      ReadFromText(doc, text);
+      return std::string();
+    } catch (const EXMLException& e) {
+      return std::string(e.what());
+    }
+  };
+  for (const CellCase& c : texts) {
+    SCOPED_TRACE(c.what);
+    TSotaCollection fresh;
+    const std::string freshError = read(fresh, c.content);
+    TSotaCollection reused;
+    ASSERT_EQ(read(reused, full), "");
+    ASSERT_EQ(reused.Count(), 6u);
+    EXPECT_EQ(read(reused, c.content), freshError);
+    ASSERT_EQ(reused.Count(), fresh.Count());
+    for (size_t i = 0; i < fresh.Count(); ++i) {
+      EXPECT_TRUE(reused.ItemAt(i) == fresh.ItemAt(i)) << "cell " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hexoria
