@@ -50,15 +50,8 @@ const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
     OrderedProperty& entry = entries.back();
     entry.plainTextRead = order[i]->set && order[i]->kind == PropertyKind::String &&
                           !EqualsNoCase(order[i]->typeName, "XMLString") && !EqualsNoCase(order[i]->typeName, "XMLMIMEString");
-    const bool plainName = !order[i]->name.empty() &&
-                           std::all_of(order[i]->name.begin(), order[i]->name.end(),
-                                       [](char c) { return kNameBytes.plain[static_cast<unsigned char>(c)]; });
-    if (plainName && entry.open.size() <= 8 && std::endian::native == std::endian::little) {
-      char word[8] = {};
-      std::memcpy(word, entry.open.data(), entry.open.size());
-      std::memcpy(&entry.openWord, word, 8);
-      entry.openMask = entry.open.size() == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * entry.open.size())) - 1;
-    }
+    entry.openTag = TagWord::Of('<', order[i]->name);
+    entry.closeTag = TagWord::Of('/', order[i]->name);
   }
   cache.push_back({table.data(), table.size(), std::move(entries)});
   last = &cache.back();

@@ -3,7 +3,10 @@
 // What the XML reader and writer share: letter-case rules of element names and the order in which
 // an object's properties stand as elements.
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +34,36 @@ struct NameByteTable {
 };
 inline constexpr NameByteTable kNameBytes;
 
+// A tag of a plain name compared with eight bytes of text in one step: its bytes as they lie in
+// memory and the mask of the ones that count. Mask 0 where the tag is longer than eight bytes, its
+// name not plain or the platform not little-endian; such a tag is compared byte by byte.
+struct TagWord {
+  uint64_t word = 0;
+  uint64_t mask = 0;
+  // `tag` is "<" or "/" followed by `name` and ">".
+  static TagWord Of(char lead, std::string_view name) {
+    TagWord t;
+    const size_t size = name.size() + 2;
+    const bool plainName = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+      return kNameBytes.plain[static_cast<unsigned char>(c)];
+    });
+    if (!plainName || size > 8 || std::endian::native != std::endian::little) return t;
+    char bytes[8] = {};
+    bytes[0] = lead;
+    std::memcpy(bytes + 1, name.data(), name.size());
+    bytes[size - 1] = '>';
+    std::memcpy(&t.word, bytes, 8);
+    t.mask = size == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * size)) - 1;
+    return t;
+  }
+  // Whether the eight bytes at `at` begin with the tag (never for mask 0).
+  bool StartsAt(const char* at) const {
+    uint64_t text;
+    std::memcpy(&text, at, 8);
+    return mask != 0 && ((text ^ word) & mask) == 0;
+  }
+};
+
 // The properties that take part in the XML, in element order: names compared after upper-casing
 // the ASCII letters, a prefix before the longer name. Computed once per class.
 struct OrderedProperty {
@@ -45,10 +78,9 @@ struct OrderedProperty {
   // A text (neither XMLString nor XMLMIMEString) that, holding no reference or CDATA section, is
   // only trimmed and converted.
   bool plainTextRead = false;
-  // For a name of letters and digits whose "<Name>" fits in eight bytes: those bytes as they lie
-  // in memory, and the mask of the ones that count (0: the opening tag is not compared this way).
-  uint64_t openWord = 0;
-  uint64_t openMask = 0;
+  // "<Name>" and "/Name>" (the closing tag after its "<") for comparing in one step.
+  TagWord openTag;
+  TagWord closeTag;
 };
 
 // The properties of `table` in element order, with what writing and reading each one needs.

@@ -23,10 +23,11 @@ using xml_detail::ElementOrder;
 using xml_detail::EqualsNoCase;
 using xml_detail::kNameBytes;
 using xml_detail::OrderedProperty;
+using xml_detail::TagWord;
 
 // The first `c` in s[from, end), or `end`. The next tag bracket mostly stands a few bytes on, where
-// a plain loop finds it soonest; further on sixteen bytes are compared at a time where the platform
-// allows it.
+// a plain loop finds it soonest (sooner than one sixteen-byte comparison); further on sixteen bytes
+// are compared at a time where the platform allows it.
 inline size_t FindByte(const char* s, size_t from, size_t end, char c) {
   size_t i = from;
   const size_t near = std::min(end, from + 16);
@@ -136,13 +137,8 @@ class PropertyFinder {
   // The property expected next when the opening tag at `tag` (eight bytes readable) is exactly
   // its "<Name>"; it then counts as found. Null otherwise, and nothing changes.
   const OrderedProperty* MatchNext(const char* tag) {
-    if (next_ >= size_) return nullptr;
-    const OrderedProperty& guess = order_[next_];
-    uint64_t word;
-    std::memcpy(&word, tag, 8);
-    if (guess.openMask == 0 || ((word ^ guess.openWord) & guess.openMask) != 0) return nullptr;
-    ++next_;
-    return &guess;
+    if (next_ >= size_ || !order_[next_].openTag.StartsAt(tag)) return nullptr;
+    return &order_[next_++];
   }
   const PublishedProperty* Find(std::string_view name) {
     const OrderedProperty* entry = FindEntry(name);
@@ -344,45 +340,62 @@ struct ElementText {
   const OrderedProperty* entry;  // what the item's PropertyFinder gives for the name
 };
 
+// The tag of a collection's items: its name and, where they fit, "<Name>" and "/Name>" as words.
+struct ItemTag {
+  explicit ItemTag(std::string_view tagName)
+      : name(tagName), open(TagWord::Of('<', tagName)), close(TagWord::Of('/', tagName)) {}
+  std::string_view name;
+  TagWord open;
+  TagWord close;
+};
+
 // The elements of an item whose value begins at `from`, found in the same pass as the item's
-// closing tag `</tag>`, each with the property `finder` gives for it: the position of the closing
-// tag, or npos when the item holds anything other than elements of plain names whose values hold
-// no "<" (its own tags nested, a CDATA section, an unclosed element, text that ends first). What
-// npos leaves in `out` and in `finder` counts for nothing.
-size_t ScanItemElements(std::string_view content, std::string_view tag, size_t from, PropertyFinder& finder,
+// closing tag, each with the property `finder` gives for it: the position of the closing tag, or
+// npos when the item holds anything other than elements of plain names whose values hold no "<"
+// (its own tags nested, a CDATA section, an unclosed element, text that ends first). What npos
+// leaves in `out` and in `finder` counts for nothing.
+size_t ScanItemElements(std::string_view content, const ItemTag& tag, size_t from, PropertyFinder& finder,
                         std::vector<ElementText>& out) {
   const char* const s = content.data();
   const size_t n = content.size();
-  const size_t tagLength = tag.size();
+  const size_t tagLength = tag.name.size();
   constexpr size_t npos = std::string_view::npos;
   out.clear();
   size_t p = from;
   for (;;) {
     const size_t a = FindByte(s, p, n, '<');
     if (a + tagLength + 3 > n) return npos;
+    const bool wordAtA = a + 9 <= n;  // eight bytes readable after the "<" too
     if (s[a + 1] == '/') {
       // Only the item's own closing tag may stand here.
-      return s[a + 2 + tagLength] == '>' && SameBytes(s + a + 2, tag.data(), tagLength) ? a : npos;
+      if (wordAtA && tag.close.mask != 0) return tag.close.StartsAt(s + a + 1) ? a : npos;
+      return s[a + 2 + tagLength] == '>' && SameBytes(s + a + 2, tag.name.data(), tagLength) ? a : npos;
     }
-    // Mostly the opening tag of the property expected next, compared whole.
-    const OrderedProperty* entry = a + 8 <= n ? finder.MatchNext(s + a) : nullptr;
+    // Mostly the opening tag of the property expected next, compared whole: its closing tag is
+    // then known too.
+    const OrderedProperty* entry = wordAtA ? finder.MatchNext(s + a) : nullptr;
+    const bool exact = entry != nullptr;
     size_t b;
-    if (entry) {
+    if (exact) {
+      if (tag.open.mask != 0 && entry->openTag.word == tag.open.word && entry->openTag.mask == tag.open.mask) {
+        return npos;  // an item inside
+      }
       b = a + entry->open.size() - 1;
-      if (b - a - 1 == tagLength && SameBytes(s + a + 1, tag.data(), tagLength)) return npos;  // an item inside
     } else {
       b = a + 1;
       while (b < n && kNameBytes.plain[static_cast<unsigned char>(s[b])]) ++b;
       if (b >= n || s[b] != '>' || b == a + 1) return npos;
-      if (b - a - 1 == tagLength && SameBytes(s + a + 1, tag.data(), tagLength)) return npos;  // an item inside
+      if (b - a - 1 == tagLength && SameBytes(s + a + 1, tag.name.data(), tagLength)) return npos;  // an item inside
       entry = finder.FindEntry(std::string_view(s + a + 1, b - a - 1));
     }
     const size_t length = b - a - 1;
     const size_t closeSize = length + 3;
     if (b + 1 + closeSize > n) return npos;
     const size_t i = FindByte(s, b + 1, n - closeSize + 1, '<');
-    if (i + closeSize > n || s[i + 1] != '/' || s[i + 2 + length] != '>' ||
-        !SameBytesIn(s + i + 2, s + a + 1, length, s + n)) {
+    if (i + closeSize > n) return npos;
+    if (exact && i + 9 <= n && entry->closeTag.mask != 0) {
+      if (!entry->closeTag.StartsAt(s + i + 1)) return npos;
+    } else if (s[i + 1] != '/' || s[i + 2 + length] != '>' || !SameBytesIn(s + i + 2, s + a + 1, length, s + n)) {
       return npos;
     }
     out.push_back({std::string_view(s + a + 1, length), std::string_view(s + b + 1, i - b - 1), entry});
@@ -467,6 +480,7 @@ void ReadPropertyElements(TPersistent& object, std::string_view content) {
 void LoadCollectionContent(TXMLCollection& collection, std::string_view content) {
   collection.keptElements.clear();
   const std::string itemTag = ItemTagName(collection);
+  const ItemTag itemTagWords(itemTag);
   PropertyFinder finder(collection);
   std::vector<ElementText> itemElements;
   // The items read so far: the collection is refilled in place and keeps just these at the end,
@@ -495,7 +509,7 @@ void LoadCollectionContent(TXMLCollection& collection, std::string_view content)
             return std::string_view::npos;
           }
           PropertyFinder itemFinder(*itemOrder);
-          const size_t closing = ScanItemElements(content, itemTag, valueStart, itemFinder, itemElements);
+          const size_t closing = ScanItemElements(content, itemTagWords, valueStart, itemFinder, itemElements);
           if (closing == std::string_view::npos) return closing;
           TXMLCollectionItem& item = collection.Renew(filled++);
           for (const ElementText& e : itemElements) {

@@ -298,20 +298,46 @@ void StoreElement(Variant& result, int elementType, size_t k, std::string_view e
 // it (the general reading then stores every element again from scratch).
 bool ReadElementsInOrder(std::string_view text, Variant& result, int elementType, size_t count) {
   constexpr std::string_view kPrefix = "<ArrayElement";
+  constexpr size_t kName = kPrefix.size() - 1;  // "ArrayElement"
   const size_t first = SearchForward(text, kPrefix, 1);
   if (first == 0) return false;
   const char* const end = text.data() + text.size();
   const char* at = text.data() + first - 1;
+  // The decimal digits of k, counted up from "0" as k goes on.
+  char digits[24] = {'0'};
+  size_t length = 1;
+  auto sameDigits = [&](const char* x) {
+    for (size_t d = 0; d < length; ++d) {
+      if (x[d] != digits[d]) return false;
+    }
+    return x[length] == '>';
+  };
   for (size_t k = 0; k < count; ++k) {
-    const ElementTag openTag(false, k);
-    if (static_cast<size_t>(end - at) < openTag.len || std::memcmp(at, openTag.buf, openTag.len) != 0) return false;
-    const char* const value = at + openTag.len;
-    const char* const lt = static_cast<const char*>(std::memchr(value, '<', static_cast<size_t>(end - value)));
-    if (!lt) return false;
-    const ElementTag closeTag(true, k);
-    if (static_cast<size_t>(end - lt) < closeTag.len || std::memcmp(lt, closeTag.buf, closeTag.len) != 0) return false;
+    if (k > 0) {
+      size_t d = length;
+      while (d > 0 && digits[d - 1] == '9') digits[--d] = '0';
+      if (d == 0) {
+        std::memmove(digits + 1, digits, length++);
+        digits[0] = '1';
+      } else {
+        ++digits[d - 1];
+      }
+    }
+    // "<ArrayElementK>"
+    if (static_cast<size_t>(end - at) < kPrefix.size() + length + 1 || std::memcmp(at, kPrefix.data(), kPrefix.size()) != 0 ||
+        !sameDigits(at + kPrefix.size())) {
+      return false;
+    }
+    const char* const value = at + kPrefix.size() + length + 1;
+    const char* lt = value;
+    while (lt < end && *lt != '<') ++lt;
+    // "</ArrayElementK>"
+    if (static_cast<size_t>(end - lt) < 2 + kName + length + 1 || lt[1] != '/' ||
+        std::memcmp(lt + 2, kPrefix.data() + 1, kName) != 0 || !sameDigits(lt + 2 + kName)) {
+      return false;
+    }
     StoreElement(result, elementType, k, std::string_view(value, static_cast<size_t>(lt - value)));
-    at = lt + closeTag.len;
+    at = lt + 2 + kName + length + 1;
   }
   return true;
 }
