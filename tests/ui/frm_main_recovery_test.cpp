@@ -21,6 +21,7 @@
 #include "widgets/clock.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "window_test_support.h"
 
 using hexoria::MessageService;
 using hexoria::RecoveryKeeper;
@@ -74,11 +75,7 @@ class TfrmMainRecoveryTest : public QObject {
   QString RecoveryFolder() const { return Path(QStringLiteral("recovery")); }
 
   QString SavedDocument(const QString& name, const std::string& player) {
-    TSotaCollection doc;
-    doc.NewDocument();
-    doc.PlayerName = player;
-    hexoria::SaveDocumentFile(doc, Path(name).toStdString());
-    return Path(name);
+    return hexoria::test::SavedDocument(*dir_, name, player);
   }
 
   std::unique_ptr<TfrmMain> Start() {

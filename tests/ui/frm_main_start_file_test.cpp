@@ -56,11 +56,7 @@ class TfrmMainStartFileTest : public QObject {
   QString Path(const QString& name) const { return dir_->filePath(name); }
 
   QString SavedDocument(const QString& name, const std::string& player) {
-    hexoria::TSotaCollection doc;
-    doc.NewDocument();
-    doc.PlayerName = player;
-    hexoria::SaveDocumentFile(doc, Path(name).toStdString());
-    return Path(name);
+    return hexoria::test::SavedDocument(*dir_, name, player);
   }
 
   std::string OptionsIni() const { return Path(QStringLiteral("options.ini")).toStdString(); }

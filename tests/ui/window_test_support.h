@@ -5,7 +5,10 @@
 #include <QWidget>
 #include <QtGlobal>
 #include <memory>
+#include <string>
 
+#include "document/sota_collection.h"
+#include "persistence/document_file.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
 
@@ -32,6 +35,15 @@ inline bool StartScratch(std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<Sc
 inline void StopScratch(std::unique_ptr<QTemporaryDir>& dir, std::unique_ptr<ScriptedMessageService>& messages) {
   messages.reset();
   dir.reset();
+}
+
+// A new document of that player saved as `name` in `dir`: its path.
+inline QString SavedDocument(const QTemporaryDir& dir, const QString& name, const std::string& player) {
+  TSotaCollection doc;
+  doc.NewDocument();
+  doc.PlayerName = player;
+  SaveDocumentFile(doc, dir.filePath(name).toStdString());
+  return dir.filePath(name);
 }
 
 }  // namespace hexoria::test
