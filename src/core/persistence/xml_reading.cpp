@@ -435,17 +435,14 @@ bool StorePlainText(TPersistent& object, const OrderedProperty& entry, std::stri
   for (char c : value) kinds |= kTextBytes.kind[static_cast<unsigned char>(c)];
   if (value.empty() || (kinds & TextByteTable::kMarkup) != 0) return false;
   const std::string_view text = TrimControls(value);
+  const bool ascii = (kinds & TextByteTable::kHigh) == 0;  // ASCII stays as it is
+  const std::string converted = ascii ? std::string() : Cp1251ToUtf8(text);
+  const std::string_view utf8 = ascii ? text : std::string_view(converted);
   const PublishedProperty& p = *entry.property;
-  if ((kinds & TextByteTable::kHigh) == 0) {  // ASCII stays as it is
-    if (p.setText) {
-      p.setText(object, text);
-    } else {
-      p.set(object, std::string(text));
-    }
-  } else if (p.setText) {
-    p.setText(object, Cp1251ToUtf8(text));
+  if (p.setText) {
+    p.setText(object, utf8);
   } else {
-    p.set(object, Cp1251ToUtf8(text));
+    p.set(object, std::string(utf8));
   }
   return true;
 }
