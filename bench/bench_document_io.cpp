@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing a full document against pugixml parsing and saving the same bytes, and against
 // rapidxml's fastest parse (no entity translation, no data nodes), the fastest parser at hand.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the archive window opens on a large stock, and how fast a tab is filtered.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long one undo step takes on a full document, how long a recovery copy keeps the window busy,
 // and how much memory a hundred steps keep.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How fast the planner window comes up on a full document, how long redrawing a settlement takes, and
 // what the map aids cost: refreshing every fill label and refreshing the quick view once.
 #include <benchmark/benchmark.h>

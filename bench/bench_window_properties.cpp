@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the properties window takes to open on a full document: every settlement in use, every
 // cell filled, both towers full. Opening fills both statistics pages.
 #include <benchmark/benchmark.h>

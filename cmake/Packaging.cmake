@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build folder (a Release build, so that the package carries
 # no sanitizer runtime) writes orma-hexoria_1.18_amd64.deb.
 set(CPACK_PACKAGE_NAME orma-hexoria)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in their own build folder, replays every stored input (seeds
 # and earlier findings) of each target, then fuzzes each for a bounded number of runs.
 #   fuzz_read_document       the document reader, once per input (small seeds, the format's dictionary)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon for the desktop icon theme: the SVG and every PNG size, into the hicolor
 // folder tree under the folder given as the only argument. Run by the build.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planner program: one window that lives until the user closes it.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the document reader and the reference reader (the reader as it stood before it was made
 // fast, kept under tests/reference) on the same bytes: both must end with the same document and
 // the same message, or both without one. Whatever they read is written by the writer and by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the document reader the planner uses when it opens a file, once per
 // input: it must either load a sound document (perhaps with a warning) or report an error, never
 // crash, hang or allocate wildly. Writing back is the round-trip target's business.

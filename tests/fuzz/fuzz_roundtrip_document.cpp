@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the format's reader accepts must survive writing and reading back: reading trims the
 // ends of texts (a CDATA value keeps them) and puts unknown elements in the order of names, so one
 // write and read may still change a document; from then on it must stay exactly as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings files under arbitrary content and arbitrary names and values, with writes that the
 // disk cuts short: a write that reports success reads back, a refused or failed write leaves the
 // file's bytes as they were, and no temporary file is ever left beside it. The recent-files history

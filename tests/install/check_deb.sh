@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the build folder with CPack into a scratch folder and checks its
 # control data (name, version, dependencies found by dpkg-shlibdeps) and its files.
 # Usage: check_deb.sh BUILD_DIR SCRATCH_DIR

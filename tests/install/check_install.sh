@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the planner into a scratch folder (as a package build does, with DESTDIR) and checks what
 # a desktop sees: the files, the desktop entry, the AppStream description, the document MIME type
 # and that the installed command-line tool runs.

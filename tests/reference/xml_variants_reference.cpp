@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the variant reader and writer and of the text searches as they stood when the reader
 // was last rewritten for speed, so that the reference reader shares no code with the reader it is
 // compared against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The variant texts and the text searches of the reference reader: a copy kept apart from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The document reader and writer as they stood before they were rewritten for speed, kept only to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: FileDialogMemory
 // The open and save dialogs: wide enough to show a file's size, type and date whole, and the size
 // the user gave them is the size they open with the next time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmArt
 #include <QGroupBox>
 #include <QLabel>

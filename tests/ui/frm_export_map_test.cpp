@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmExportMap
 // "Файл → Экспорт карты...": the dialog, the file question and the picture written.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmMainCrash
 // The real program is started on a document, a cell is edited, the program is killed once its
 // recovery copy is written, and the next start must offer the copy and bring the change back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmMainHiDpi
 // The field pages on a high-DPI screen: the scale factor comes from HEXORIA_TEST_SCALE (2 unless
 // set; ctest also runs this program at 1.5), applied as QT_SCALE_FACTOR before the application

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmMainHostileFiles
 // The main window's file commands on names that are no documents and on documents that open with
 // something to tell.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmMainNavigation
 // Hints, search, fill display, quick-fill, quick view and legend as the main window drives them.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmMainReadability
 // What a player reads first in the planner window: whole names on the labels and the settlement
 // tabs at any number of settlements, and the reason of a failed save in Russian.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ctest-name: TfrmMainStartFile
 // The main window started on a document named on the command line.
 #include <QFile>

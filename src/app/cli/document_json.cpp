@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/document_json.h"
 
 #include "cli/json_text_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/cell_hint.h"
 
 #include "document/artifact_catalog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/cell_search.h"
 
 #include "document/sota_collection.h"

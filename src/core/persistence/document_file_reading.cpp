@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a document's bytes from disk: only regular files, never more than the size limit, with the
 // system's reason in Russian when it cannot be read.
 #include <fcntl.h>

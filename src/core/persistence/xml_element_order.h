@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the XML reader and writer share: letter-case rules of element names and the order in which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding elements in XML text the way the format has always found them: the first occurrence
 // from a 1-based position, closing tags matched by counting the opening tags of the same name.
 #include <algorithm>

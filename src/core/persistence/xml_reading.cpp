@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading objects from XML text: each element's value stored into the property of its name.
 #include <algorithm>
 #include <bit>

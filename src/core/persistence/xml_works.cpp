@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/xml_works.h"
 
 // The element names of the classes: the reader and the writer (xml_reading.cpp, xml_writing.cpp)

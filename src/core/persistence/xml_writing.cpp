@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing objects as XML text: the properties of each object in element order, one per line.
 #include <algorithm>
 #include <atomic>

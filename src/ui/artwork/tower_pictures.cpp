@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "artwork/tower_pictures.h"
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "calculators/frm_sota_time.h"
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/archive_grid.h"
 
 #include <QMouseEvent>

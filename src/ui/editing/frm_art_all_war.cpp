@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editing/frm_art_all_war.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus and toolbars of the planner window and the commands behind them.
 #include <QAction>
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dropping a document file onto the planner window opens it as "Открыть" does.
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Файл → Экспорт карты...": the current settlement's map as a PNG picture.
 #include <QAction>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands of the planner window: new, open, save, save as, recent files and the question
 // about unsaved changes.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of the planner window: the "Правка" menu, its two commands on the "Файл" toolbar,
 // and the modified state, which follows the history.
 #include <QAction>

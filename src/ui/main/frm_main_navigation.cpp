@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding one's way on the map: cell hints, the search commands, the fill display, quick-fill mode,
 // the quick view and the legend.
 #include <QAction>

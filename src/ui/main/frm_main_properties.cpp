@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands "Свойства", "Импорт..." and "Общий альянсовый бонус" of the main window.
 #include <QAction>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps a player's work safe in the planner window: the backup of the previous file on save,
 // the recovery copy of a modified document, and the offer to bring one back after a crash.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service commands of the planner window: the update check (by hand and weekly), the feedback
 // mails, the program's site, the list of changes, the donation window and the about box.
 #include <QAction>

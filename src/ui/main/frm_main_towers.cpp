@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the towers and the archive: each opens its window modally on the document.
 #include <QAction>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/cp1251_validator.h"
 
 #include "persistence/cp1251.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line map picture: "map FILE OUT.png [...]".
 #ifdef HEXORIA_MAP_EXPORT
 #include <gtest/gtest.h>

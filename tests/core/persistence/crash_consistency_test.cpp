@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the document with its old or its new content, never a mix, and
 // the next successful save clears away what the killed ones left behind.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a document that opens may still hold that the user must hear about (values outside the
 // data model, a newer format, elements this version does not know), and refusals that say what is
 // really wrong and where.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths that are not plain documents: links, device nodes, FIFOs, folders, huge files, folders that
 // take no new files, temporary files of killed saves and the file size limit.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "service/orma_base64.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings write that fails never leaves a torn file: the old bytes stay, whether the new ones
 // went to a temporary file or, in a folder that takes no new file, over the file itself.
 #include <gtest/gtest.h>
