@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "document/sota_collection.h"
 #include "loopback_http_server.h"
@@ -162,6 +163,31 @@ class TfrmUpdateTest : public QObject {
     auto w = Open();
     QCOMPARE(Find<QLineEdit>(w.get(), "txtName")->text(), QString());
     QCOMPARE(Find<QLineEdit>(w.get(), "txtPass")->text(), QString());
+  }
+
+  // The weekly check creates "pos.ini" before the window stores credentials in it: whoever created
+  // it and whatever the umask, the file that holds them is readable by its owner alone.
+  void credentialsLeaveTheSettingsFileOwnerOnly() {
+    const std::string pos = Ini("pos.ini");
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+      const mode_t before = ::umask(mask);
+      QFile::remove(QString::fromStdString(pos));
+      hexoria::WriteIniValue(pos, "Main", "LastUpdateVersion", "1");
+      ::chmod(pos.c_str(), 0644);
+      {
+        auto w = Open();
+        SetProxy(*w, 3128, QStringLiteral("игрок"), QStringLiteral("тайна"));
+        w->close();
+      }
+      struct stat st {};
+      QCOMPARE(::stat(pos.c_str(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, mode_t(0600));
+      // a later write of other settings keeps it so
+      hexoria::WriteIniValue(pos, "Main", "LastUpdateVersion", "2");
+      QCOMPARE(::stat(pos.c_str(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, mode_t(0600));
+      ::umask(before);
+    }
   }
 
   void replyShownWithTheExactRequest() {

@@ -9,9 +9,15 @@
 
 namespace hexoria {
 
-// Seconds between two recovery copies of a modified document (at least 1); the copy after a pause
-// in editing comes sooner when this is shorter than the pause.
+// Seconds between two recovery copies of a modified document; the copy after a pause in editing
+// comes sooner when this is shorter than the pause.
 inline constexpr IniKey kIniRecoveryInterval{kOptionsIni, "Options", "RecoveryInterval", "60"};
+inline constexpr int kMinRecoveryIntervalSeconds = 1;
+inline constexpr int kMaxRecoveryIntervalSeconds = 24 * 60 * 60;
+
+// The interval a stored text asks for: a whole number of seconds put into the range above (so that
+// no value, however large, turns the copies off), the default for anything that is no number.
+int RecoveryIntervalSeconds(const std::string& stored);
 
 // What a recovery copy says about itself.
 struct RecoveryInfo {

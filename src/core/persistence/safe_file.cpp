@@ -149,7 +149,8 @@ void SyncFolder(const std::string& folder) {
 // Rewrites `real` in place: kept for files with several hard links (a rename would cut them apart)
 // and for files in folders that take no new files. The free space is checked first; a failed write
 // puts the old bytes back.
-void WriteInPlace(const std::string& path, const std::string& real, std::string_view bytes) {
+void WriteInPlace(const std::string& path, const std::string& real, std::string_view bytes,
+                  std::optional<unsigned> permissions) {
   const int fd = ::open(real.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) Fail(path, errno);
   auto fail = [&](int error) {
@@ -162,6 +163,7 @@ void WriteInPlace(const std::string& path, const std::string& real, std::string_
     ::close(fd);
     Fail(path, Via(path, real, NotRegularFileReason(st.st_mode)));
   }
+  if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0) fail(errno);
   std::string old(static_cast<size_t>(st.st_size), '\0');
   size_t got = 0;
   while (got < old.size()) {
@@ -216,7 +218,9 @@ void IgnoreFileSizeLimitSignal() {
 
 void SetWriteFunctionForTests(WriteFunction write) { TestWrite() = std::move(write); }
 
-void SafeWriteFile(const std::string& path, std::string_view bytes) {
+std::string RealFilePath(const std::string& path) { return FollowLinks(path); }
+
+void SafeWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> permissions) {
   if (path.empty()) Fail(path, ENOENT);
   IgnoreFileSizeLimitSignal();
   const std::string real = FollowLinks(path);
@@ -229,7 +233,7 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
     Fail(path, Via(path, real, reason));
   }
   if (exists && old.st_nlink > 1) {
-    WriteInPlace(path, real, bytes);
+    WriteInPlace(path, real, bytes, permissions);
     return;
   }
   std::string temp;
@@ -238,7 +242,7 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
     const int error = errno;
     // A folder that takes no new files may still hold a file that may be written.
     if (exists && (error == EACCES || error == EPERM || error == EROFS) && ::access(real.c_str(), W_OK) == 0) {
-      WriteInPlace(path, real, bytes);
+      WriteInPlace(path, real, bytes, permissions);
       return;
     }
     Fail(path, error);
@@ -250,7 +254,9 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
   };
   // A replaced document keeps the permissions it had; a new one gets the usual ones.
   mode_t mode;
-  if (exists) {
+  if (permissions) {
+    mode = static_cast<mode_t>(*permissions);
+  } else if (exists) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

@@ -50,9 +50,7 @@ void TfrmMain::ConnectRecoveryCommands() {
         return true;
       },
       this);
-  bool ok = false;
-  const int seconds = QString::fromStdString(ReadOption(optionsIni_, kIniRecoveryInterval)).toInt(&ok);
-  recovery_->SetIntervalSeconds(ok && seconds > 0 ? seconds : 60);
+  recovery_->SetIntervalSeconds(RecoveryIntervalSeconds(ReadOption(optionsIni_, kIniRecoveryInterval)));
   // once the window is up, copies left by a crash are offered
   QTimer::singleShot(0, this, [this] { OfferRecovery(); });
 

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "persistence/file_access.h"
 #include "persistence/recovery_file.h"
 #include "widgets/clock.h"
 
@@ -55,7 +56,8 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 void RecoveryKeeper::SetIntervalSeconds(int seconds) {
-  const int ms = std::max(1, seconds) * 1000;
+  // in range before it becomes milliseconds, so that no stored value overflows
+  const int ms = std::clamp(seconds, kMinRecoveryIntervalSeconds, kMaxRecoveryIntervalSeconds) * 1000;
   interval_.setInterval(ms);
   pause_.setInterval(std::min(kPauseMs, ms));
 }
@@ -76,10 +78,10 @@ void RecoveryKeeper::WriteNow() {
   if (!source_ || !source_(*copy, fileName)) return;
   if (!lock_) {
     // the folder and the lock that marks this planner's copies as its own come with the first copy
-    QDir().mkpath(folder_);
+    MakePrivateFolder(Std(folder_));
     lock_ = std::make_unique<QLockFile>(LockPath(folder_, id_));
     lock_->setStaleLockTime(0);  // held for the whole run; only a planner that is gone leaves it stale
-    lock_->tryLock(0);
+    if (lock_->tryLock(0)) MakeFileOwnerOnly(Std(LockPath(folder_, id_)));
   }
   changedSinceCopy_ = false;
   copyWritten_ = true;
