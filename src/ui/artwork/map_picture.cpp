@@ -143,8 +143,16 @@ void SaveMapPicture(const QImage& picture, const std::string& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) throw EXMLException("Cannot create file \"" + path + "\". PNG encoding failed");
-  SafeWriteFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const std::string refused = "Не удалось записать картинку \"" + path + "\". ";
+  if (!picture.save(&buffer, "PNG")) throw EXMLException(refused + "Картинку не удалось закодировать в PNG");
+  try {
+    SafeWriteFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const EXMLException& error) {
+    // the save names the file in the words of the document format; a picture is told in Russian
+    const std::string message = error.what();
+    const std::string format = "Cannot create file \"" + path + "\". ";
+    throw EXMLException(refused + (message.rfind(format, 0) == 0 ? message.substr(format.size()) : message));
+  }
 }
 
 }  // namespace hexoria

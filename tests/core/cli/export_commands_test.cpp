@@ -137,7 +137,9 @@ TEST_F(MapCommand, BadArgumentsAndFilesAreRefused) {
       {{"map", Doc(), Out(), "--scale"}, 2, "После --scale нужно значение"},
       {{"map", Doc(), Out(), "--colour", "red"}, 2, "Неизвестный параметр «--colour»"},
       {{"map", dir_.File("missing.xml"), Out()}, 1, "missing.xml"},
-      {{"map", Doc(), dir_.File("no-such-folder/map.png")}, 1, "no-such-folder"},
+      {{"map", Doc(), dir_.File("no-such-folder/map.png")},
+       1,
+       "Не удалось записать картинку \"" + dir_.File("no-such-folder/map.png") + "\". Нет такого файла или папки\n"},
   };
   for (const auto& c : cases) {
     const CliOutput o = RunCli(c.args);
