@@ -3,8 +3,10 @@
 // stand, and what refuses to be overwritten.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "persistence/backup_file.h"
@@ -12,6 +14,8 @@
 #include "persistence/file_access.h"
 #include "persistence/ini_file.h"
 #include "persistence/recovery_file.h"
+#include "persistence/safe_file.h"
+#include "persistence/xml_works.h"
 #include "persistence_fixtures.h"
 
 namespace hexoria {
@@ -120,6 +124,75 @@ TEST(PrivateFilesTest, RecoveryIntervalStaysInRange) {
       {"", 60},         {"abc", 60},      {"12abc", 60},       {"-", 60},        {"1e3", 60},
   };
   for (const auto& c : cases) EXPECT_EQ(RecoveryIntervalSeconds(c.stored), c.seconds) << "\"" << c.stored << "\"";
+}
+
+
+// A document with a second hard link is rewritten in place; a kill at any write leaves the old
+// document, the new one, or a file the reader refuses as cut off, with the old bytes kept beside it,
+// never new bytes followed by the old tail that would read as a document.
+TEST(PrivateFilesTest, HardLinkedDocumentKilledDuringTheRewriteIsNeverTorn) {
+  const std::string oldText = FileText(testing::FullDocument(300));
+  const std::string newText = testing::NewDocumentText();
+  ASSERT_GT(oldText.size(), newText.size());
+  for (int killAt = 1; killAt <= 3; ++killAt) {
+    ScratchDir dir;
+    const std::string doc = dir.File("doc.xml");
+    WriteBytes(doc, oldText);
+    fs::create_hard_link(doc, dir.File("second-link.xml"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int calls = 0;
+      SetWriteFunctionForTests([&calls, killAt](int fd, const char* data, size_t size) -> long {
+        if (++calls == killAt) {
+          (void)!::write(fd, data, size / 2);
+          ::raise(SIGKILL);
+        }
+        return ::write(fd, data, size);
+      });
+      SafeWriteFile(doc, newText);
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string now = ReadBytes(doc);
+    if (now == oldText || now == newText) continue;
+    ASSERT_TRUE(WIFSIGNALED(status)) << "kill at write " << killAt;
+    TSotaCollection loaded;
+    loaded.NewDocument();
+    EXPECT_THROW(LoadDocumentFile(doc, loaded), EXMLException) << "kill at write " << killAt;
+    bool oldKept = false;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      oldKept = oldKept || (entry.path().filename().string().rfind("doc.xml.orma-tmp-", 0) == 0 &&
+                            ReadBytes(entry.path().string()) == oldText);
+    EXPECT_TRUE(oldKept) << "kill at write " << killAt;
+  }
+}
+
+// What a torn rewrite of another program leaves (the new document followed by the old tail) opens
+// with a warning.
+TEST(PrivateFilesTest, BytesAfterTheDocumentAreWarnedAbout) {
+  ScratchDir dir;
+  const std::string oldText = FileText(testing::FullDocument(300));
+  const std::string newText = testing::NewDocumentText();
+  const struct {
+    std::string text;
+    bool warned;
+  } cases[] = {
+      {newText, false},
+      {newText + "\r\n\r\n  \t", false},
+      {newText + oldText.substr(newText.size()), true},
+      {newText + std::string(10, '\0'), true},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(dir.File("doc.xml"), c.text);
+    TSotaCollection doc;
+    doc.NewDocument();
+    std::string warning;
+    LoadDocumentFile(dir.File("doc.xml"), doc, &warning);
+    EXPECT_EQ(warning.find("после конца документа (тега </Sota-list>) есть ещё") != std::string::npos, c.warned)
+        << c.text.size() << ": " << warning;
+  }
 }
 
 }  // namespace
