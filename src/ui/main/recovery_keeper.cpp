@@ -116,23 +116,40 @@ void RecoveryKeeper::WaitForWrites() { worker_.waitForDone(); }
 bool RecoveryKeeper::LastWriteFailed() const { return failed_->load(); }
 
 std::vector<RecoveryKeeper::Leftover> RecoveryKeeper::TakeLeftovers() {
-  std::vector<Leftover> found;
+  // only descriptions this program wrote count; anything else in the folder is left alone
+  struct Described {
+    std::string id;
+    RecoveryInfo info;
+  };
+  std::vector<Described> described;
   for (const std::string& stdId : RecoveryIds(Std(folder_))) {
-    const QString id = QString::fromStdString(stdId);
-    if (id == id_) continue;
+    if (QString::fromStdString(stdId) == id_) continue;
+    if (std::optional<RecoveryInfo> info = ReadValidRecoveryInfo(Std(folder_), stdId))
+      described.push_back({stdId, std::move(*info)});
+  }
+  // newest first ("yyyy-MM-ddTHH:mm:ss" sorts as text)
+  std::sort(described.begin(), described.end(),
+            [](const Described& a, const Described& b) { return a.info.savedAt > b.info.savedAt; });
+  std::vector<Leftover> found;
+  for (const Described& d : described) {
+    if (found.size() >= kMaxOffered) break;
+    const QString id = QString::fromStdString(d.id);
     auto lock = std::make_shared<QLockFile>(LockPath(folder_, id));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) continue;  // its planner is still running
-    const RecoveryInfo info = ReadRecoveryInfo(Std(folder_), stdId);
     Leftover leftover;
     leftover.id = id;
-    leftover.fileName = QString::fromStdString(info.fileName);
-    leftover.savedAt = QDateTime::fromString(QString::fromStdString(info.savedAt), Qt::ISODate);
-    leftover.documentPath = QString::fromStdString(RecoveryDocumentPath(Std(folder_), stdId));
+    leftover.fileName = QString::fromStdString(d.info.fileName);
+    leftover.savedAt = QDateTime::fromString(QString::fromStdString(d.info.savedAt), Qt::ISODate);
+    leftover.documentPath = QString::fromStdString(RecoveryDocumentPath(Std(folder_), d.id));
     leftover.lock = std::move(lock);
+    // a copy of ours that no longer reads (cut off by the crash) is of no use to anybody
+    if (!RecoveryCopyReads(Std(folder_), d.id)) {
+      RemoveLeftover(leftover);
+      continue;
+    }
     found.push_back(std::move(leftover));
   }
-  std::sort(found.begin(), found.end(), [](const Leftover& a, const Leftover& b) { return a.savedAt > b.savedAt; });
   return found;
 }
 

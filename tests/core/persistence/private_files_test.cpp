@@ -195,5 +195,32 @@ TEST(PrivateFilesTest, BytesAfterTheDocumentAreWarnedAbout) {
   }
 }
 
+// Only what the planner itself writes counts as a description of a recovery copy.
+TEST(PrivateFilesTest, RecoveryDescriptionsOfStrangersAreNotTaken) {
+  const std::string written = RecoveryInfoText({"/home/player/game.xml", "2026-12-13T10:34:58"});
+  const struct {
+    std::string text;
+    bool taken;
+  } cases[] = {
+      {written, true},
+      {RecoveryInfoText({"", "2026-12-13T10:34:58"}), true},
+      {RecoveryInfoText({"C:\\Users\\player\\game.xml", "2026-12-13T10:34:58"}), true},
+      {RecoveryInfoText({"victim.txt", "2026-12-13T10:34:58"}), false},
+      {RecoveryInfoText({"/home/player/game.xml", "13 Dec 2026 10:34:58"}), false},
+      {RecoveryInfoText({"/home/player/game.xml", "2026-13-13T10:34:58"}), false},
+      {RecoveryInfoText({"/home/player/game.xml", ""}), false},
+      {"[Recovery]\r\nSavedAt=2026-12-13T10:34:58\r\n", false},
+      {"[Other]\r\nFileName=\r\nSavedAt=2026-12-13T10:34:58\r\n", false},
+      {"[Recovery]\r\nFileName=/a\tb\r\nSavedAt=2026-12-13T10:34:58\r\n", false},
+      {written + std::string(9000, ' '), false},
+      {std::string("\0", 1) + written, false},
+      {"garbage", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseRecoveryInfo(c.text).has_value(), c.taken) << c.text;
+  for (const std::string id : {"planner-1-2", "planner-12345-1765620000000"}) EXPECT_TRUE(IsRecoveryId(id)) << id;
+  for (const std::string id : {"planner-1", "planner--2", "planner-1-", "planner-a-2", "notes", "planner-1-2.bak"})
+    EXPECT_FALSE(IsRecoveryId(id)) << id;
+}
+
 }  // namespace
 }  // namespace hexoria
