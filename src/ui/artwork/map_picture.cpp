@@ -10,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "text/shown_text.h"
 #include "artwork/cell_templates.h"
 #include "document/sota_collection.h"
 #include "persistence/safe_file.h"
@@ -104,13 +105,14 @@ QImage RenderMapPicture(const TSotaCollection& doc, const MapPictureOptions& opt
   painter.setFont(CaptionFont(18, true));
   painter.drawText(
       QRect(kMargin, kMargin, textWidth, 26), Qt::AlignLeft | Qt::AlignVCenter,
-      QFontMetrics(painter.font()).elidedText(QString::fromStdString(doc.SotaNames[at]), Qt::ElideRight, textWidth));
+      QFontMetrics(painter.font()).elidedText(QString::fromStdString(ShownText(doc.SotaNames[at])), Qt::ElideRight, textWidth));
   painter.setPen(QColor(40, 40, 40));
   painter.setFont(CaptionFont(13, false));
   painter.drawText(
       QRect(kMargin, kMargin + 26, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
       QFontMetrics(painter.font())
-          .elidedText(QStringLiteral("Адрес: ") + QString::fromStdString(doc.Adresses[at]), Qt::ElideRight, textWidth));
+          .elidedText(QStringLiteral("Адрес: ") + QString::fromStdString(ShownText(doc.Adresses[at])), Qt::ElideRight,
+                      textWidth));
 
   for (int field : FieldsOfPage(page)) {
     const QRect area = FieldArea(field);
