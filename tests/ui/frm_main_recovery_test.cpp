@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
 #include <QPushButton>
@@ -341,8 +342,14 @@ class TfrmMainRecoveryTest : public QObject {
     }
     write(QStringLiteral("notes.ini"), "[Recovery]\r\nFileName=\r\nSavedAt=2026-12-13T10:34:58\r\n");
     const int before = int(folder.entryList(QDir::Files).size());
+    // a folder an older version left readable by others is narrowed at the start
+    QFile::setPermissions(RecoveryFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     {
       auto w = Start();
+      QCOMPARE(QFileInfo(RecoveryFolder()).permissions() &
+                   (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+               QFile::Permissions());
       QVERIFY(messages_->shown.empty());
       QVERIFY(messages_->modalWindows.isEmpty());
       QVERIFY(!w->Modified());

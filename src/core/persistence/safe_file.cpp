@@ -275,6 +275,7 @@ void SafeWriteFile(const std::string& path, std::string_view bytes, std::optiona
   }
   if (exists && old.st_nlink > 1) {
     WriteInPlace(path, real, bytes, permissions);
+    RemoveAbandonedTemps(real);
     return;
   }
   std::string temp;
@@ -284,6 +285,7 @@ void SafeWriteFile(const std::string& path, std::string_view bytes, std::optiona
     // A folder that takes no new files may still hold a file that may be written.
     if (exists && (error == EACCES || error == EPERM || error == EROFS) && ::access(real.c_str(), W_OK) == 0) {
       WriteInPlace(path, real, bytes, permissions);
+      RemoveAbandonedTemps(real);
       return;
     }
     Fail(path, error);

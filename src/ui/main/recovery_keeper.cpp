@@ -116,6 +116,8 @@ void RecoveryKeeper::WaitForWrites() { worker_.waitForDone(); }
 bool RecoveryKeeper::LastWriteFailed() const { return failed_->load(); }
 
 std::vector<RecoveryKeeper::Leftover> RecoveryKeeper::TakeLeftovers() {
+  // a folder left readable by others (by an older version) is narrowed before anything is read
+  if (QFileInfo(folder_).isDir()) MakePrivateFolder(Std(folder_));
   // only descriptions this program wrote count; anything else in the folder is left alone
   struct Described {
     std::string id;

@@ -166,6 +166,11 @@ TEST(PrivateFilesTest, HardLinkedDocumentKilledDuringTheRewriteIsNeverTorn) {
       oldKept = oldKept || (entry.path().filename().string().rfind("doc.xml.orma-tmp-", 0) == 0 &&
                             ReadBytes(entry.path().string()) == oldText);
     EXPECT_TRUE(oldKept) << "kill at write " << killAt;
+    // the next save that completes takes the copy away, and the link stays
+    SafeWriteFile(doc, newText);
+    EXPECT_EQ(ReadBytes(dir.File("second-link.xml")), newText);
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+      EXPECT_EQ(entry.path().filename().string().find(".orma-tmp-"), std::string::npos) << entry.path();
   }
 }
 
