@@ -136,13 +136,15 @@ std::vector<RecoveryKeeper::Leftover> RecoveryKeeper::TakeLeftovers() {
   for (const Described& d : described) {
     if (found.size() >= kMaxOffered) break;
     const QString id = QString::fromStdString(d.id);
+    const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(d.info.savedAt), Qt::ISODate);
+    if (!savedAt.isValid()) continue;  // a day the calendar does not have: not written by a planner
     auto lock = std::make_shared<QLockFile>(LockPath(folder_, id));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) continue;  // its planner is still running
     Leftover leftover;
     leftover.id = id;
     leftover.fileName = QString::fromStdString(d.info.fileName);
-    leftover.savedAt = QDateTime::fromString(QString::fromStdString(d.info.savedAt), Qt::ISODate);
+    leftover.savedAt = savedAt;
     leftover.documentPath = QString::fromStdString(RecoveryDocumentPath(Std(folder_), d.id));
     leftover.lock = std::move(lock);
     // a copy of ours that no longer reads (cut off by the crash) is of no use to anybody
