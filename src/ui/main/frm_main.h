@@ -144,6 +144,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateCentral();
   void CreateStatusBar();
   void ConnectTowerCommands();
+  void ConnectAllianceCommand();
   void ConnectNavigationCommands();
   void ConnectPropertiesCommands();
   void ApplyAutoSet(TSotaCollectionItem& cell, int field, int index);

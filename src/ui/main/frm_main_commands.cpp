@@ -136,6 +136,7 @@ void TfrmMain::CreateMenus() {
   service->addActions({Act("cmdViewUnitCost"), Act("cmdUnitTransoprt"), Act("cmdDinamo")});
   service->addSeparator();
   service->addActions({Act("cmdNauka"), Act("cmdSpisokArt")});
+  ConnectAllianceCommand();
 
   QMenu* help = bar->addMenu(QStringLiteral("Справка"));
   help->setObjectName(QStringLiteral("mnuHelp"));
