@@ -96,28 +96,28 @@ class TfrmAllianceTest : public QObject {
     QCOMPARE(QString::fromStdString(ReadIniValue(dir_->filePath(QStringLiteral("pos.ini")).toStdString(), "Alliance",
                                                  "Folder", "")),
              folder);
-    QCOMPARE(Column(grid, 0), (QStringList{"Алексей", "Борис", "Вера", "Итого", "не прочитан"}));
-    const int count = ColumnOf(grid, QStringLiteral("Альянсовых\nартефактов"));
+    QCOMPARE(Column(grid, 0), (QStringList{"Итого", "Алексей", "Борис", "Вера", "не прочитан"}));
+    const int count = ColumnOf(grid, QStringLiteral("Альянс.\nарт."));
     const int pe = ColumnOf(grid, QStringLiteral("ПЭ\n%"));
-    QCOMPARE(grid->item(3, count)->text(), QStringLiteral("6"));
-    QCOMPARE(grid->item(4, 2)->text(), QStringLiteral("d.xml"));
-    QVERIFY2(grid->item(4, 3)->text().contains(QStringLiteral("не закрыт")), qPrintable(grid->item(4, 3)->text()));
+    QCOMPARE(grid->item(0, count)->text(), QStringLiteral("6"));
+    QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("d.xml"));
+    QVERIFY2(grid->item(4, 2)->text().contains(QStringLiteral("не закрыт")), qPrintable(grid->item(4, 2)->text()));
     QVERIFY(Find<QLabel>(form.get(), QStringLiteral("lblStatus"))->text().contains(QStringLiteral("не прочитано: 1")));
 
     // Sorted by the prodium equivalent, the largest first; a second click turns the order round.
     grid->horizontalHeader()->sectionClicked(pe);
-    QCOMPARE(Column(grid, 0).mid(0, 4), (QStringList{"Вера", "Борис", "Алексей", "Итого"}));
+    QCOMPARE(Column(grid, 0).mid(0, 4), (QStringList{"Итого", "Вера", "Борис", "Алексей"}));
     grid->horizontalHeader()->sectionClicked(pe);
-    QCOMPARE(Column(grid, 0).mid(0, 3), (QStringList{"Алексей", "Борис", "Вера"}));
+    QCOMPARE(Column(grid, 0).mid(1, 3), (QStringList{"Алексей", "Борис", "Вера"}));
     grid->horizontalHeader()->sectionClicked(pe);
 
     // Борис left the alliance: his row stays, unticked, and counts nowhere.
-    QCOMPARE(grid->item(1, 0)->text(), QStringLiteral("Борис"));
-    grid->item(1, 0)->setCheckState(Qt::Unchecked);
-    QCOMPARE(grid->item(1, 0)->checkState(), Qt::Unchecked);
-    QCOMPARE(grid->item(3, count)->text(), QStringLiteral("5"));
+    QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("Борис"));
+    grid->item(2, 0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(grid->item(2, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(grid->item(0, count)->text(), QStringLiteral("5"));
     const std::string sep = QLocale::system().decimalPoint().toStdString();
-    QCOMPARE(grid->item(3, pe)->text().toStdString(), "0" + sep + "91");  // 0.15 / 3 + 4.3 / 5
+    QCOMPARE(grid->item(0, pe)->text().toStdString(), "0" + sep + "91");  // 0.15 / 3 + 4.3 / 5
 
     const QString date = QLocale::system().toString(QDate(2026, 12, 13), QLocale::ShortFormat);
     auto* bbcode = Find<QCheckBox>(form.get(), QStringLiteral("chkBBCode"));
@@ -159,8 +159,8 @@ class TfrmAllianceTest : public QObject {
     Find<QPushButton>(form.get(), QStringLiteral("cmdRefresh"))->click();
     form->WaitForReading();
     QCOMPARE(grid->rowCount(), 6);
-    QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("Итого"));
-    QCOMPARE(grid->item(4, count)->text(), QStringLiteral("5"));
+    QCOMPARE(grid->item(0, count)->text(), QStringLiteral("5"));
+    QCOMPARE(grid->item(4, 0)->text(), QStringLiteral("Евгений"));
     test::SaveScreenshot(form.get(), QStringLiteral("alliance-small"));
     form.reset();
 
@@ -185,7 +185,7 @@ class TfrmAllianceTest : public QObject {
     QApplication::sendEvent(&form, &drop);
     form.WaitForReading();
     auto* grid = Find<QTableWidget>(&form, QStringLiteral("grdAlliance"));
-    QCOMPARE(Column(grid, 0), (QStringList{"Борис", "Алексей", "Итого"}));
+    QCOMPARE(Column(grid, 0), (QStringList{"Итого", "Борис", "Алексей"}));
   }
 
   // A folder of a hundred members sorted by the prodium equivalent, for looking at by eye (set

@@ -49,46 +49,63 @@ std::string DecimalSeparator() { return Std(QLocale::system().decimalPoint()); }
 // One column of the table: its title and how a member's figure is shown and sorted.
 struct Column {
   QString title;
-  bool text = false;                                                // sorted as text, left aligned
+  QString tip;                                                      // the full title
   std::function<double(const AllianceFigures&)> number;             // a figure (members and totals)
   std::function<QString(const AllianceMember&)> memberText;         // a text of a member
+  QColor colour;                                                    // of the title, when set
 };
 
 constexpr int kPlayerColumn = 0;
-constexpr int kFileColumn = 2;
-constexpr int kReasonColumn = 3;
+constexpr int kFileColumn = 1;
+constexpr int kReasonColumn = 2;  // an unreadable file's reason spans the columns from here on
+
+// Short names of the resources for the column titles; the tool tips carry the full ones.
+const char* const kShortResource[6] = {"", "Кад.", "Нано", "Энерг.", "Еда", "Прод."};
+// The colours of the sizes in the forum report's tags.
+const QColor kSizeColours[6] = {Qt::black, QColor(0, 128, 0), QColor(255, 165, 0), QColor(165, 42, 42), Qt::red,
+                                QColor(75, 0, 130)};
 
 const std::vector<Column>& Columns() {
   static const std::vector<Column> columns = [] {
     std::vector<Column> c;
-    c.push_back({QStringLiteral("Игрок"), true, nullptr, [](const AllianceMember& m) { return Q(m.player); }});
-    c.push_back({QStringLiteral("Мир"), true, nullptr, [](const AllianceMember& m) { return Q(m.world); }});
-    c.push_back({QStringLiteral("Файл"), true, nullptr,
-                 [](const AllianceMember& m) { return QFileInfo(Q(m.file)).fileName(); }});
-    c.push_back({QStringLiteral("Дата"), false, nullptr, nullptr});  // sorted by the modification time
-    c.push_back({QStringLiteral("Колоний"), false, [](const AllianceFigures& f) { return double(f.settlements); }});
-    c.push_back({QStringLiteral("Альянсовых\nартефактов"), false,
-                 [](const AllianceFigures& f) { return double(f.count); }});
+    auto text = [&c](const char* title, std::function<QString(const AllianceMember&)> f) {
+      c.push_back({QString::fromUtf8(title), QString::fromUtf8(title), nullptr, std::move(f), QColor()});
+    };
+    auto number = [&c](const QString& title, const QString& tip, std::function<double(const AllianceFigures&)> f,
+                       QColor colour = QColor()) { c.push_back({title, tip, std::move(f), nullptr, colour}); };
+    auto resource = [](size_t r) { return QString::fromUtf8(kShortResource[r]); };
+    auto resourceName = [](size_t r) { return Q(ResourceName(static_cast<int>(r))); };
+    text("Игрок", [](const AllianceMember& m) { return Q(m.player); });
+    text("Файл", [](const AllianceMember& m) { return QFileInfo(Q(m.file)).fileName(); });
+    text("Мир", [](const AllianceMember& m) { return Q(m.world); });
+    c.push_back({QStringLiteral("Дата"), QStringLiteral("Дата файла"), nullptr, nullptr, QColor()});
+    number(QStringLiteral("Колоний"), QStringLiteral("Колоний в документе"),
+           [](const AllianceFigures& f) { return double(f.settlements); });
+    number(QStringLiteral("ПЭ\n%"), QStringLiteral("Продиумный эквивалент альянсовых артефактов, %"),
+           [](const AllianceFigures& f) { return f.prodiumEquivalent; });
+    for (size_t r = 1; r <= 5; ++r) {
+      number(resource(r) + QStringLiteral("\n%"), QStringLiteral("Бонус от альянсовых артефактов: ") + resourceName(r) + " %",
+             [r](const AllianceFigures& f) { return f.percent[r]; });
+    }
+    number(QStringLiteral("Альянс.\nарт."), QStringLiteral("Альянсовых артефактов"),
+           [](const AllianceFigures& f) { return double(f.count); });
     for (int s = 0; s < 6; ++s) {
-      c.push_back({QString::fromUtf8(AllianceSizeTitle(s)), false,
-                   [s](const AllianceFigures& f) { return double(f.bySize[static_cast<size_t>(s)]); }});
+      const QString title = QString::fromUtf8(AllianceSizeTitle(s));
+      number(title.left(4) + QStringLiteral(".\nшт."), title + QStringLiteral(" альянсовые артефакты"),
+             [s](const AllianceFigures& f) { return double(f.bySize[static_cast<size_t>(s)]); }, kSizeColours[s]);
     }
     for (size_t r = 1; r <= 5; ++r) {
-      c.push_back({Q(ResourceName(static_cast<int>(r))) + QStringLiteral("\nшт."), false,
-                   [r](const AllianceFigures& f) { return double(f.byResource[r]); }});
+      number(resource(r) + QStringLiteral("\nшт."), QStringLiteral("Альянсовых артефактов: ") + resourceName(r),
+             [r](const AllianceFigures& f) { return double(f.byResource[r]); });
     }
     for (size_t r = 1; r <= 5; ++r) {
-      c.push_back({Q(ResourceName(static_cast<int>(r))) + QStringLiteral("\n%"), false,
-                   [r](const AllianceFigures& f) { return f.percent[r]; }});
-    }
-    c.push_back({QStringLiteral("ПЭ\n%"), false, [](const AllianceFigures& f) { return f.prodiumEquivalent; }});
-    for (size_t r = 1; r <= 5; ++r) {
-      c.push_back({QStringLiteral("Сотовый\n") + Q(ResourceName(static_cast<int>(r))), false,
-                   [r](const AllianceFigures& f) { return f.honeycomb[r]; }});
+      number(QStringLiteral("Сот.\n") + resource(r), QStringLiteral("Бонус от сотовых артефактов: ") + resourceName(r) + " %",
+             [r](const AllianceFigures& f) { return f.honeycomb[r]; });
     }
     for (size_t r = 1; r <= 5; ++r) {
-      c.push_back({QStringLiteral("Комплексный\n") + Q(ResourceName(static_cast<int>(r))), false,
-                   [r](const AllianceFigures& f) { return f.complex[r]; }});
+      number(QStringLiteral("Компл.\n") + resource(r),
+             QStringLiteral("Бонус от комплексных артефактов: ") + resourceName(r) + " %",
+             [r](const AllianceFigures& f) { return f.complex[r]; });
     }
     return c;
   }();
@@ -146,10 +163,15 @@ TfrmAlliance::TfrmAlliance(QWidget* parent) : QDialog(parent) {
   grdAlliance_ = new QTableWidget(this);
   grdAlliance_->setObjectName(QStringLiteral("grdAlliance"));
   grdAlliance_->setColumnCount(static_cast<int>(Columns().size()));
-  QStringList titles;
-  for (const Column& c : Columns()) titles << c.title;
-  grdAlliance_->setHorizontalHeaderLabels(titles);
+  for (size_t col = 0; col < Columns().size(); ++col) {
+    const Column& c = Columns()[col];
+    auto* header = new QTableWidgetItem(c.title);
+    header->setToolTip(c.tip);
+    if (c.colour.isValid()) header->setForeground(c.colour);
+    grdAlliance_->setHorizontalHeaderItem(static_cast<int>(col), header);
+  }
   grdAlliance_->verticalHeader()->hide();
+  grdAlliance_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
   grdAlliance_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grdAlliance_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grdAlliance_->horizontalHeader()->setSectionsClickable(true);
@@ -285,7 +307,7 @@ void TfrmAlliance::SortBy(int column) {
   } else {
     sortColumn_ = column;
     // figures are mostly compared from the largest down
-    sortOrder_ = Columns()[static_cast<size_t>(column)].text ? Qt::AscendingOrder : Qt::DescendingOrder;
+    sortOrder_ = Columns()[static_cast<size_t>(column)].number ? Qt::DescendingOrder : Qt::AscendingOrder;
   }
   FillTable();
 }
@@ -314,8 +336,10 @@ void TfrmAlliance::FillTable() {
   grdAlliance_->clearSpans();
   grdAlliance_->setRowCount(rows);
   const QColor off = palette().color(QPalette::Disabled, QPalette::Text);
-  for (int row = 0; row < members; ++row) {
-    const AllianceMember& m = summary_.members[static_cast<size_t>(order_[static_cast<size_t>(row)])];
+  // The totals come first, under the titles, where a long list does not hide them.
+  for (int i = 0; i < members; ++i) {
+    const int row = 1 + i;
+    const AllianceMember& m = summary_.members[static_cast<size_t>(order_[static_cast<size_t>(i)])];
     const bool on = !switchedOff_.contains(Q(m.file));
     for (size_t col = 0; col < columns.size(); ++col) {
       const Column& c = columns[col];
@@ -339,6 +363,7 @@ void TfrmAlliance::FillTable() {
   }
   // The totals of the members switched on.
   const AllianceFigures totals = Totals();
+  const QBrush totalsBackground(palette().color(QPalette::AlternateBase));
   QFont bold = grdAlliance_->font();
   bold.setBold(true);
   for (size_t col = 0; col < columns.size(); ++col) {
@@ -351,10 +376,13 @@ void TfrmAlliance::FillTable() {
     else
       item = Cell(QString(), false);
     item->setFont(bold);
-    grdAlliance_->setItem(members, static_cast<int>(col), item);
+    item->setBackground(totalsBackground);
+    if (col == kPlayerColumn) item->setToolTip(QStringLiteral("Итог по отмеченным участникам"));
+    grdAlliance_->setItem(0, static_cast<int>(col), item);
   }
   // Files that were meant to be documents and could not be read, with the reason.
   const QColor problem(160, 0, 0);
+  std::vector<std::pair<QTableWidgetItem*, QString>> reasons;
   for (size_t i = 0; i < summary_.unreadable.size(); ++i) {
     const int row = members + 1 + static_cast<int>(i);
     const AllianceUnreadable& u = summary_.unreadable[i];
@@ -363,13 +391,15 @@ void TfrmAlliance::FillTable() {
     grdAlliance_->item(row, kFileColumn)->setText(QFileInfo(Q(u.file)).fileName());
     grdAlliance_->item(row, kFileColumn)->setToolTip(QDir::toNativeSeparators(Q(u.file)));
     QTableWidgetItem* reason = grdAlliance_->item(row, kReasonColumn);
-    reason->setText(Q(u.message).simplified());
+    reasons.emplace_back(reason, Q(u.message).simplified());
     reason->setToolTip(Q(u.message));
     for (size_t col = 0; col < columns.size(); ++col) grdAlliance_->item(row, static_cast<int>(col))->setForeground(problem);
     grdAlliance_->setSpan(row, kReasonColumn, 1, static_cast<int>(columns.size()) - kReasonColumn);
   }
-  filling_ = false;
+  // The reasons are long: they span the figures' columns and take no part in their widths.
   grdAlliance_->resizeColumnsToContents();
+  for (auto& [item, text] : reasons) item->setText(text);
+  filling_ = false;
   cmdCopy_->setEnabled(members > 0);
   cmdSaveCsv_->setEnabled(members > 0 || !summary_.unreadable.empty());
 }
