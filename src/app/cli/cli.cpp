@@ -10,9 +10,7 @@
 #include "cli/hint_commands.h"
 #include "cli/report_commands.h"
 #include "cli/tower_commands.h"
-#ifdef HEXORIA_MAP_EXPORT
-#include "cli/export_commands.h"
-#endif
+#include "cli/map_helper.h"
 
 namespace hexoria::cli {
 
@@ -65,6 +63,8 @@ const char* const kUsage =
     "                        путь до соты\n"
     "  --help                эта справка\n";
 
+CommandFunction mapCommand = nullptr;
+
 int Usage(std::ostream& err) {
   err << kUsage;
   return 2;
@@ -74,6 +74,8 @@ void Print(std::ostream& out, const Json& j) { out << j.dump(1) << "\n"; }
 
 }  // namespace
 
+void SetMapCommand(CommandFunction command) { mapCommand = command; }
+
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Usage(err);
   const std::string& command = args[0];
@@ -81,11 +83,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {
 #ifdef HEXORIA_MAP_EXPORT
-           &RunExportCommand,
+  if (command == "map") return mapCommand != nullptr ? mapCommand(args, out, err) : RunMapHelper(args, err);
 #endif
-           &RunFileCommand, &RunReportCommand, &RunAllianceCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunAllianceCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }
