@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "artwork/cell_templates.h"
+#include "artwork/png_encoder.h"
 #include "document/sota_collection.h"
 #include "persistence/safe_file.h"
 #include "persistence/xml_exception.h"
@@ -140,11 +141,13 @@ QImage RenderMapPicture(const TSotaCollection& doc, const MapPictureOptions& opt
 }
 
 void SaveMapPicture(const QImage& picture, const std::string& path) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) throw EXMLException("Cannot create file \"" + path + "\". PNG encoding failed");
-  SafeWriteFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  std::string bytes;
+  try {
+    bytes = EncodePng(picture);
+  } catch (const std::exception& e) {
+    throw EXMLException("Cannot create file \"" + path + "\". " + e.what());
+  }
+  SafeWriteFile(path, bytes);
 }
 
 }  // namespace hexoria
