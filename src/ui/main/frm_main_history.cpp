@@ -10,7 +10,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "artwork/history_icons.h"
+#include "artwork/command_icons.h"
 #include "main/document_history.h"
 #include "main/frm_main.h"
 #include "main/recovery_keeper.h"
