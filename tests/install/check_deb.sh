@@ -35,7 +35,7 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugin
 done
 
 contents=$(dpkg-deb --contents "$deb")
-for f in ./usr/bin/orma-hexoria ./usr/bin/orma-hexoria-cli ./usr/share/applications/orma-hexoria.desktop \
+for f in ./usr/bin/orma-hexoria ./usr/bin/orma-hexoria-cli ./usr/bin/orma-hexoria-cli-map ./usr/share/applications/orma-hexoria.desktop \
   ./usr/share/mime/packages/orma-hexoria.xml ./usr/share/metainfo/io.github.orma_hexoria.planner.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/orma-hexoria.svg ./usr/share/icons/hicolor/256x256/apps/orma-hexoria.png; do
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"

@@ -26,6 +26,7 @@ share=$root/share
 expected=(
   bin/orma-hexoria
   bin/orma-hexoria-cli
+  bin/orma-hexoria-cli-map
   share/applications/orma-hexoria.desktop
   share/mime/packages/orma-hexoria.xml
   share/metainfo/io.github.orma_hexoria.planner.metainfo.xml
@@ -38,7 +39,7 @@ done
 for f in "${expected[@]}"; do
   [ -s "$root/$f" ] || fail "$f was not installed"
 done
-for exe in bin/orma-hexoria bin/orma-hexoria-cli; do
+for exe in bin/orma-hexoria bin/orma-hexoria-cli bin/orma-hexoria-cli-map; do
   [ -x "$root/$exe" ] || fail "$exe is not executable"
 done
 # the list of changes goes where "Что нового?" looks, whenever the source tree has one
@@ -67,6 +68,9 @@ mkdir -p "$scratch/files"
 "$cli" new "$scratch/files/planner.xml" >/dev/null || fail "the installed command-line tool did not run"
 shown=$("$cli" show "$scratch/files/planner.xml") || fail "the installed tool does not read its document"
 [[ $shown == *'"SotaName": "Главная сота"'* ]] || fail "the installed tool printed no document"
+# "map" is drawn by the helper program installed beside the tool
+"$cli" map "$scratch/files/planner.xml" "$scratch/files/planner.png" >/dev/null || fail "the installed tool draws no map"
+head -c 8 "$scratch/files/planner.png" | grep -q PNG || fail "the installed tool's map is no PNG"
 printf '<?xml version="1.0" encoding="UTF-8"?>\n<catalog><book id="1"/></catalog>\n' >"$scratch/files/other.xml"
 cp "$scratch/files/planner.xml" "$scratch/files/planner-no-extension"
 

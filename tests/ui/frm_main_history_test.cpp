@@ -24,6 +24,7 @@
 #include "persistence/document_file.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "screenshot_support.h"
 #include "window_test_support.h"
 
 using hexoria::CellTemplate;
@@ -118,6 +119,7 @@ class TfrmMainHistoryTest : public QObject {
     QVERIFY(Act(*w, "cmdSave")->isEnabled());  // an untitled document can still be saved
     QVERIFY(!Act(*w, "cmdUndo")->isEnabled());
     QCOMPARE(Act(*w, "cmdRedo")->text(), QStringLiteral("Повторить «Изменение соты 1_51»"));
+    hexoria::test::SaveScreenshot(w->findChild<QToolBar*>(QStringLiteral("BarFile")), QStringLiteral("undo-redo-toolbar"));
 
     Act(*w, "cmdRedo")->trigger();
     QCOMPARE(w->Document().CellByKey("1_51")->TypeR, 1);

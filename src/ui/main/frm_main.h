@@ -125,7 +125,8 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CellHover(int field, int index);
   TfrmAutoSet* AutoSetWindow() const { return autoSet_; }
   TfrmQuickView* QuickViewWindow() const { return quickView_; }
-  TfrmShowType* ShowTypeWindow() const { return showType_; }
+  // The legend window, made the first time it is needed (its pictures are no part of the start).
+  TfrmShowType* ShowTypeWindow();
 
   static QString SystemVersionText(const QString& kernelType, const QString& kernelVersion, const QString& productType,
                                    const QString& productVersion);
@@ -144,6 +145,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateCentral();
   void CreateStatusBar();
   void ConnectTowerCommands();
+  void ConnectAllianceCommand();
   void ConnectNavigationCommands();
   void ConnectPropertiesCommands();
   void ApplyAutoSet(TSotaCollectionItem& cell, int field, int index);

@@ -143,7 +143,6 @@ void TfrmMain::ConnectNavigationCommands() {
   connect(a, &QAction::triggered, this, [this] { cmdAutoSetClick(); });
 
   quickView_ = new TfrmQuickView(this);
-  showType_ = new TfrmShowType(this);
   a = Act("cmdViewQuick");
   a->setEnabled(true);
   connect(a, &QAction::triggered, this, [this](bool on) {
@@ -159,13 +158,21 @@ void TfrmMain::ConnectNavigationCommands() {
   connect(a, &QAction::triggered, this, [this](bool on) {
     if (initializing_) return;
     if (on) {
-      showType_->SetMode(viewByGeography_ ? 1 : 0);
+      ShowTypeWindow()->SetMode(viewByGeography_ ? 1 : 0);
       showType_->show();
-    } else if (showType_->isVisible()) {
+    } else if (showType_ != nullptr && showType_->isVisible()) {
       showType_->close();
     }
   });
-  connect(showType_, &TfrmShowType::closed, this, [this] { Act("cmdViewMetrica")->setChecked(false); });
+}
+
+TfrmShowType* TfrmMain::ShowTypeWindow() {
+  if (showType_ == nullptr) {
+    showType_ = new TfrmShowType(this);
+    showType_->SetMode(viewByGeography_ ? 1 : 0, false);
+    connect(showType_, &TfrmShowType::closed, this, [this] { Act("cmdViewMetrica")->setChecked(false); });
+  }
+  return showType_;
 }
 
 // ---------------------------------------------------------------- hints
@@ -298,7 +305,7 @@ void TfrmMain::ApplyAutoSet(TSotaCollectionItem& cell, int f, int index) {
 
 void TfrmMain::ShowNavigationWindows() {
   if (Act("cmdViewMetrica")->isChecked()) {
-    showType_->SetMode(viewByGeography_ ? 1 : 0, false);
+    ShowTypeWindow()->SetMode(viewByGeography_ ? 1 : 0, false);
     showType_->show();
   }
   if (Act("cmdViewQuick")->isChecked()) quickView_->show();
@@ -306,7 +313,7 @@ void TfrmMain::ShowNavigationWindows() {
 }
 
 void TfrmMain::CloseNavigationWindows() {
-  if (showType_->isVisible()) showType_->close();
+  if (showType_ != nullptr && showType_->isVisible()) showType_->close();
   if (quickView_->isVisible()) quickView_->close();
   if (autoSet_->isVisible()) autoSet_->close();
 }

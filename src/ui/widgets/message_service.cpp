@@ -110,6 +110,16 @@ QString DialogMessageService::SaveFileName(QWidget* parent, const QString& capti
   return RunFileDialog(parent, caption, fileName, filter, true);
 }
 
+QString DialogMessageService::FolderName(QWidget* parent, const QString& caption, const QString& folder) {
+  QFileDialog dialog(parent, caption, folder);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  RestoreFileDialog(dialog);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  RememberFileDialog(dialog);
+  return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 void DialogMessageService::OpenUrl(QWidget*, const QUrl& url) { QDesktopServices::openUrl(url); }
 
 int DialogMessageService::RunModal(QDialog& dialog) { return dialog.exec(); }
@@ -153,6 +163,10 @@ QString ScriptedMessageService::SaveFileName(QWidget*, const QString& caption, c
   QString name = fileNames.front();
   fileNames.pop_front();
   return name;
+}
+
+QString ScriptedMessageService::FolderName(QWidget* parent, const QString& caption, const QString& folder) {
+  return SaveFileName(parent, caption, folder, QString());
 }
 
 }  // namespace hexoria

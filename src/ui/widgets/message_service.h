@@ -31,6 +31,8 @@ class MessageService {
                                const QString& filter) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                                const QString& filter) = 0;
+  // Asks for an existing folder; an empty text when abandoned.
+  virtual QString FolderName(QWidget* parent, const QString& caption, const QString& folder) = 0;
 
   // Hands a web address, a "mailto:" address or a file (a "file:" URL) to the desktop's default
   // handler. The handler's result is not examined.
@@ -52,6 +54,7 @@ class DialogMessageService : public MessageService {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
+  QString FolderName(QWidget* parent, const QString& caption, const QString& folder) override;
   void OpenUrl(QWidget* parent, const QUrl& url) override;
   int RunModal(QDialog& dialog) override;
 };
@@ -82,6 +85,8 @@ class ScriptedMessageService : public MessageService {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
+  // Answered from `fileNames` like the file dialogs.
+  QString FolderName(QWidget* parent, const QString& caption, const QString& folder) override;
   void OpenUrl(QWidget* parent, const QUrl& url) override;
   int RunModal(QDialog& dialog) override;
 
