@@ -11,6 +11,7 @@ build=(
   qt6-base-dev qt6-translations-l10n qt6-qpa-plugins libgl1-mesa-dev
   libgmp-dev nlohmann-json3-dev
   fonts-dejavu-core
+  shared-mime-info desktop-file-utils
 )
 package=(
   dpkg-dev debhelper
@@ -20,7 +21,7 @@ tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev librapidxml-dev
   xvfb xauth
   tinyproxy
-  desktop-file-utils appstream shared-mime-info libglib2.0-bin file lintian man-db
+  appstream libglib2.0-bin file lintian man-db
 )
 case ${1:-} in
   --build) packages=("${build[@]}") ;;
