@@ -17,7 +17,7 @@ package=(
   dpkg-dev debhelper
 )
 tests=(
-  lld clang libclang-rt-14-dev
+  lld clang libclang-rt-14-dev ccache
   libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev librapidxml-dev
   xvfb xauth
   tinyproxy

@@ -7,6 +7,14 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 folder=$1
 mkdir -p "$folder"
+# The package is built anew from a fresh copy of the tree on every run; ccache (kept in the user's
+# cache folder) compiles again only what changed. The compiler's arguments name the copy's absolute
+# path, which differs between clones: relative to CCACHE_BASEDIR they agree.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  CCACHE_BASEDIR=$(cd "$folder" && pwd)/orma-hexoria
+  export CCACHE_BASEDIR
+fi
 if ! DEB_BUILD_DIR=$folder bash scripts/build-deb.sh >"$folder/build.log" 2>&1; then
   tail -n 60 "$folder/build.log"
   echo "The Debian package was not built (its log: $folder/build.log)"
