@@ -26,7 +26,10 @@ lintian -I --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 || {
   cat "$scratch/lintian.log" >&2
   fail "lintian reports errors or warnings"
 }
-cat "$scratch/lintian.log"
+# (lintian says once that it runs as root: not a finding)
+grep -v 'running with root privileges' "$scratch/lintian.log" || true
+# the hardening flags of dpkg-buildflags reached every program
+if grep -q 'hardening-no-' "$scratch/lintian.log"; then fail "a program lacks hardening: $(grep 'hardening-no-' "$scratch/lintian.log")"; fi
 
 [ "$(dpkg-deb --field "$deb" Section)" = utils ] || fail "section is not utils"
 depends=$(dpkg-deb --field "$deb" Depends)
@@ -45,8 +48,8 @@ for f in bin/orma-hexoria bin/orma-hexoria-cli share/man/man1/orma-hexoria.1.gz 
 done
 grep -q '^License: GPL-3+' "$share/doc/orma-hexoria/copyright" || fail "the copyright names no GPL-3+"
 for page in orma-hexoria orma-hexoria-cli; do
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man1/$page.1.gz" 2>&1) || fail "man cannot show $page(1)"
-  [[ $text == *"GNU General Public License"* ]] || fail "$page(1) does not name the licence"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man1/$page.1.gz" >/dev/null 2>&1 || fail "man cannot show $page(1)"
+  zgrep -q "GNU General Public License" "$share/man/man1/$page.1.gz" || fail "$page(1) does not name the licence"
 done
 validation=$(desktop-file-validate "$share/applications/orma-hexoria.desktop" 2>&1) || fail "desktop-file-validate: $validation"
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"
