@@ -91,8 +91,11 @@ check_document_types "$scratch/files" "$share:/usr/share"
 grep -q '^application/x-orma-hexoria=orma-hexoria.desktop;' "$share/applications/mimeinfo.cache" ||
   fail "the desktop entry does not open planner documents"
 
-# the README's removal: the manifest's files, then the same two commands
-xargs -d '\n' rm -f <"$manifest"
+# the README's removal: the manifest's files, then the same two commands (the manifest names the
+# files without the DESTDIR: they are removed below the scratch root, never from the system)
+while IFS= read -r path; do
+  rm -f -- "$scratch/root$path"
+done <<<"$listed"
 update-mime-database "$share/mime" >"$scratch/mime.log" 2>&1 || { cat "$scratch/mime.log" >&2; fail "update-mime-database failed"; }
 update-desktop-database "$share/applications" || fail "update-desktop-database failed"
 if grep -rqs orma "$share/mime" "$share/applications"; then
