@@ -13,7 +13,9 @@ mkdir -p "$folder"
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
   CCACHE_BASEDIR=$(cd "$folder" && pwd)/orma-hexoria
-  export CCACHE_BASEDIR
+  # (named here: debhelper gives the build a HOME of its own inside the copy)
+  CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache}
+  export CCACHE_BASEDIR CCACHE_DIR
 fi
 if ! DEB_BUILD_DIR=$folder bash scripts/build-deb.sh >"$folder/build.log" 2>&1; then
   tail -n 60 "$folder/build.log"
