@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 build=${BUILD_DIR:-build-test}
-# The Debian package is built from a copy of the tree in its own folder (an optimised build of the two
+# The Debian package is built from a copy of the tree (an optimised build of the two
 # programs only, see debian/rules) and checked, alongside the test build and the tests; its output is
 # shown once the tests are done. PACKAGE_CHECK=0 leaves it out.
 package_dir=${DEB_BUILD_DIR:-build-deb}
