@@ -36,7 +36,7 @@ std::string ToolkitPng(const QImage& picture) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) throw std::runtime_error("PNG encoding failed");
+  if (!picture.save(&buffer, "PNG")) throw std::runtime_error("Картинку не удалось закодировать в PNG");
   return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
@@ -65,10 +65,10 @@ std::string EncodePng(const QImage& source) {
   }
   const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> compressor(
       libdeflate_alloc_compressor(kCompressionLevel), &libdeflate_free_compressor);
-  if (!compressor) throw std::runtime_error("PNG encoding failed: out of memory");
+  if (!compressor) throw std::runtime_error("Картинку не удалось закодировать в PNG: не хватило памяти");
   std::vector<unsigned char> packed(libdeflate_zlib_compress_bound(compressor.get(), rows.size()));
   packed.resize(libdeflate_zlib_compress(compressor.get(), rows.data(), rows.size(), packed.data(), packed.size()));
-  if (packed.empty()) throw std::runtime_error("PNG encoding failed");
+  if (packed.empty()) throw std::runtime_error("Картинку не удалось закодировать в PNG");
   rows = {};
 
   std::string png("\x89PNG\r\n\x1a\n", 8);
