@@ -9,8 +9,8 @@
 
 #include "document/cell_search.h"
 #include "document/sota_collection.h"
-#include "main/main_services.h"
 #include "persistence/recent_files.h"
+#include "widgets/main_services.h"
 
 class QAction;
 class QMimeData;
@@ -205,7 +205,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   int savedSotaIndex_ = 0;         // the current settlement as the file stores it
   bool newFile_ = true;
   QString fileName_;
-  QString startMessage_;  // why the last file did not open, shown once the window is up
+  QString startMessage_;                // why the last file did not open, shown once the window is up
   bool startMessageIsWarning_ = false;  // ... or what the user should know about the file that did
   bool startMessageIsNotice_ = false;   // ... or that a file named on the command line does not exist
   bool initializing_ = true;
