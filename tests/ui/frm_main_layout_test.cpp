@@ -7,6 +7,7 @@
 // "scaled" (1600 × 1000 at a scale factor of 2), applied before the application starts.
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include "artwork/cell_templates.h"
+#include "artwork/honeycomb_painter.h"
 #include "main/field_page.h"
 #include "main/frm_main.h"
 #include "main/honeycomb_field.h"
@@ -312,7 +314,22 @@ class TfrmMainLayoutTest : public QObject {
   void toolWindowsBesideTheMap() {
     auto w = Start();
     QVERIFY(w);
-    const QRect map(w->Page(1)->mapToGlobal(QPoint()), w->Page(1)->size());
+    // the cells in view, the menu and the toolbars: what a tool window must not hide
+    HoneycombField* home = w->Field(1);
+    const QRect view(w->Page(1)->viewport()->mapToGlobal(QPoint()), w->Page(1)->viewport()->size());
+    // the desktop screen has room beside the window; the small and the scaled ones have not
+    const bool roomBeside = ScreenName() == QLatin1String("desktop");
+    // how many cells in view the tool hides (their middles), or -1 when it hides the menu
+    auto hiddenCells = [&](const QRect& frame) {
+      if (frame.intersects(QRect(w->menuBar()->mapToGlobal(QPoint()), w->menuBar()->size()))) return -1;
+      int hidden = 0;
+      for (const hexoria::CellPicture& cell : home->Cells()) {
+        const QRect shown = home->MapFromField(hexoria::CellPictureRect(cell));
+        const QRect global(home->mapToGlobal(shown.topLeft()), shown.size());
+        if (view.contains(global.center()) && frame.contains(global.center())) ++hidden;
+      }
+      return hidden;
+    };
     Act(*w, "cmdViewQuick")->trigger();
     Act(*w, "cmdViewMetrica")->trigger();
     QWidget* quick = w->QuickViewWindow();
@@ -321,8 +338,10 @@ class TfrmMainLayoutTest : public QObject {
     QVERIFY(legend->isVisible());
     for (QWidget* tool : {quick, legend}) {
       QVERIFY(Available().contains(tool->frameGeometry()));
-      QVERIFY2(!tool->frameGeometry().intersects(map), tool->metaObject()->className());
+      if (roomBeside) QVERIFY2(!tool->frameGeometry().intersects(w->frameGeometry()), tool->metaObject()->className());
+      QVERIFY(hiddenCells(tool->frameGeometry()) >= 0);
     }
+    if (roomBeside) QVERIFY(!quick->frameGeometry().intersects(legend->frameGeometry()));
     // the legend stays above the planner only, not above every program
     QVERIFY(!(legend->windowFlags() & Qt::WindowStaysOnTopHint));
     messages_->answers.push_back(MessageService::Ok);
@@ -337,7 +356,16 @@ class TfrmMainLayoutTest : public QObject {
     QWidget* autoSet = w->AutoSetWindow();
     QTRY_VERIFY(autoSet->isVisible());
     QVERIFY(Available().contains(autoSet->frameGeometry()));
-    QVERIFY(!autoSet->frameGeometry().intersects(map));
+    // beside the map where there is room; where there is none, over the fewest cells it can
+    const int hidden = hiddenCells(autoSet->frameGeometry());
+    qInfo("quick-fill window %dx%d hides %d cells", autoSet->frameGeometry().width(), autoSet->frameGeometry().height(),
+          hidden);
+    QVERIFY(hidden >= 0);
+    if (roomBeside) QVERIFY(!autoSet->frameGeometry().intersects(w->frameGeometry()));
+    // fewer than over the middle of the map, where a window centred on the planner would be
+    QRect centred(QPoint(), autoSet->frameGeometry().size());
+    centred.moveCenter(view.center());
+    QVERIFY(hidden < hiddenCells(centred));
     if (QScreen* screen = QGuiApplication::primaryScreen())
       if (!qEnvironmentVariable("HEXORIA_SCREENSHOT_DIR").isEmpty())
         screen->grabWindow(0).save(QDir(qEnvironmentVariable("HEXORIA_SCREENSHOT_DIR"))
@@ -371,13 +399,25 @@ class TfrmMainLayoutTest : public QObject {
     QVERIFY(w);
     QRect placed;
     QString name;
-    messages_->onModal = [&](QDialog& dialog) {
+    auto record = [&](QDialog& dialog) {
       QCoreApplication::processEvents();
       placed = dialog.frameGeometry();
       name = dialog.objectName();
       hexoria::test::SaveScreenshot(&dialog, Shot(QStringLiteral("dialog-") + command));
     };
+    // windows shown through the message service, and those that run their own loop
+    messages_->onModal = record;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        record(*dialog);
+        dialog->reject();
+      }
+    });
+    poll.start();
     w->findChild<QAction*>(command)->trigger();
+    poll.stop();
     QVERIFY2(placed.isValid(), qPrintable(command));
     QVERIFY2(Available().contains(placed), qPrintable(name));
     const QPoint offset = placed.center() - w->frameGeometry().center();

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the planner window and its tool windows open: the window's size and place from "pos.ini"
 // fitted into the screen it is on, tool windows beside it.
+#include <QMenuBar>
 #include <QScreen>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
+#include "artwork/honeycomb_painter.h"
+#include "main/field_page.h"
 #include "main/frm_main.h"
+#include "main/honeycomb_field.h"
 #include "persistence/ini_file.h"
 #include "widgets/window_placement.h"
 
@@ -41,7 +46,11 @@ void TfrmMain::RestoreWindowPlacement() {
   if (width > 0 && height > 0) size = QSize(width, height).expandedTo(minimumSizeHint());
   QRect frame(PositionRestored(this) ? pos() : QPoint(), size);
   const QRect screen = AvailableGeometryFor(PositionRestored(this) ? frame : QRect());
-  if (!PositionRestored(this)) frame.moveCenter(screen.center());
+  // the first time, in the upper left part of the screen, which leaves the room at its right for the
+  // tool windows that open beside it
+  if (!PositionRestored(this))
+    frame.moveTopLeft(screen.topLeft() + QPoint(std::clamp((screen.width() - frame.width()) / 8, 0, 48),
+                                                std::clamp((screen.height() - frame.height()) / 8, 0, 48)));
   frame = FitRectInto(frame, screen);
   resize(frame.size());
   move(frame.topLeft());
@@ -66,9 +75,22 @@ void TfrmMain::ShowToolWindow(QWidget* tool) {
     KeepOnScreen(tool);
     return;
   }
-  // the map of the current page, which the quick-fill window must leave free to click
-  QWidget* map = pageControl_->currentWidget();
-  const QRect keepClear = map != nullptr ? QRect(map->mapToGlobal(QPoint(0, 0)), map->size()) : QRect();
+  // what the tool must leave free when it cannot stand beside the window: the cells of the page in
+  // view (the quick-fill window is there to click them), the menu and the toolbars
+  std::vector<QRect> keepClear;
+  const int f = pageControl_->currentIndex() + 1;
+  if (HoneycombField* field = Field(f)) {
+    const QWidget* viewport = Page(f)->viewport();
+    const QRect visible(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    for (const CellPicture& cell : field->Cells()) {
+      const QRect shown = field->MapFromField(CellPictureRect(cell));
+      const QRect global = QRect(field->mapToGlobal(shown.topLeft()), shown.size()).intersected(visible);
+      if (global.isValid()) keepClear.push_back(global);
+    }
+  }
+  if (menuBar() != nullptr) keepClear.emplace_back(menuBar()->mapToGlobal(QPoint(0, 0)), menuBar()->size());
+  for (QToolBar* bar : toolbars_)
+    if (bar != nullptr && bar->isVisible()) keepClear.emplace_back(bar->mapToGlobal(QPoint(0, 0)), bar->size());
   PlaceBeside(tool, this, keepClear);
 }
 

@@ -125,36 +125,61 @@ void CentreOn(QWidget* window, const QWidget* owner) {
   window->move(fitted.topLeft());
 }
 
-void PlaceBeside(QWidget* tool, const QWidget* main, const QRect& keepClear) {
+void PlaceBeside(QWidget* tool, const QWidget* main, const std::vector<QRect>& keepClear) {
   const QRect owner = main->frameGeometry();
   const QRect screen = AvailableGeometryFor(owner);
   const QSize size = tool->size() + FrameExtra(tool);
-  // right, below, left, above: the first that lies wholly on the screen
-  const QRect candidates[4] = {
-      QRect(QPoint(owner.right() + 1 + kGap, owner.top()), size),
-      QRect(QPoint(owner.left(), owner.bottom() + 1 + kGap), size),
-      QRect(QPoint(owner.left() - kGap - size.width(), owner.top()), size),
-      QRect(QPoint(owner.left(), owner.top() - kGap - size.height()), size),
-  };
-  for (const QRect& place : candidates)
-    if (screen.contains(place)) {
-      tool->move(place.topLeft());
-      return;
+  // the other tool windows on the screen: a second one goes beside the first, not over it
+  std::vector<QRect> taken;
+  for (QWidget* other : QApplication::topLevelWidgets())
+    if (other != tool && other->isVisible() && IsToolWindow(other)) taken.push_back(other->frameGeometry());
+  // right of the window (down its side past other tool windows), else below it (along its bottom),
+  // else left of it, else above it: the first place that lies wholly on the screen
+  const QPoint starts[4] = {QPoint(owner.right() + 1 + kGap, owner.top()),
+                            QPoint(owner.left(), owner.bottom() + 1 + kGap),
+                            QPoint(owner.left() - kGap - size.width(), owner.top()),
+                            QPoint(owner.left(), owner.top() - kGap - size.height())};
+  for (int side = 0; side < 4; ++side) {
+    QRect place(starts[side], size);
+    const bool down = side == 0 || side == 2;
+    while (screen.contains(place)) {
+      const auto hit = std::find_if(taken.begin(), taken.end(), [&place](const QRect& r) { return r.intersects(place); });
+      if (hit == taken.end()) {
+        tool->move(place.topLeft());
+        return;
+      }
+      if (down)
+        place.moveTop(hit->bottom() + 1 + kGap);
+      else
+        place.moveLeft(hit->right() + 1 + kGap);
     }
-  // no room beside it: over the main window where it hides the least, never over `keepClear`
-  const QRect clear = keepClear.isValid() ? keepClear : owner;
-  QRect best;
-  long long bestCover = -1;
-  const QPoint corners[4] = {QPoint(screen.right() - size.width() + 1, screen.bottom() - size.height() + 1),
-                             QPoint(screen.right() - size.width() + 1, clear.bottom() + 1 + kGap),
-                             QPoint(clear.right() + 1 + kGap, screen.bottom() - size.height() + 1),
-                             QPoint(screen.left(), screen.bottom() - size.height() + 1)};
-  for (QPoint corner : corners) {
-    const QRect place = FitRectInto(QRect(corner, size), screen);
-    const QRect covered = place.intersected(clear);
-    const long long cover = covered.isValid() ? static_cast<long long>(covered.width()) * covered.height() : 0;
-    if (bestCover < 0 || cover < bestCover) best = place, bestCover = cover;
   }
+  // no room beside it: where it hides the least of what the player works on (`keepClear`: the
+  // cells, the menu, the toolbars), then the least of the window, looked for in steps of a few
+  // pixels from the lower right corner of the screen
+  auto area = [](const QRect& a, const QRect& b) {
+    const QRect both = a.intersected(b);
+    return both.isValid() ? static_cast<long long>(both.width()) * both.height() : 0LL;
+  };
+  const QRect room = FitRectInto(QRect(screen.topLeft(), size), screen);
+  auto cost = [&](const QRect& place) {
+    long long covered = 0;
+    for (const QRect& r : keepClear) covered += area(place, r);
+    long long others = 0;
+    for (const QRect& r : taken) others += area(place, r);
+    return covered * 1024 + others * 4 + area(place, owner);
+  };
+  constexpr int kStep = 8;
+  const QPoint lowerRight(screen.right() - room.width() + 1, screen.bottom() - room.height() + 1);
+  QRect best(lowerRight, room.size());
+  long long bestCost = cost(best);
+  for (int y = lowerRight.y(); y >= screen.top() && bestCost > 0; y -= kStep)
+    for (int x = lowerRight.x(); x >= screen.left() && bestCost > 0; x -= kStep) {
+      const QRect place(QPoint(x, y), room.size());
+      const long long c = cost(place);
+      if (c < bestCost) best = place, bestCost = c;
+    }
+  if (best.size() != size) tool->resize(best.size() - FrameExtra(tool));
   tool->move(best.topLeft());
 }
 

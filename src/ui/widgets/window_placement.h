@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <vector>
 
 class QWidget;
 
@@ -22,10 +23,10 @@ void KeepOnScreen(QWidget* window);
 // Centres `window` on the frame of `owner` (or on the screen without one), within the screen.
 void CentreOn(QWidget* window, const QWidget* owner);
 // Places the tool window `tool` beside `main`: right of it, else below it, else left of it, else
-// above it; where none of these has room, at the right edge of the screen over as little of `main`
-// as can be. `keepClear` (global coordinates) is a part of `main` the tool must not cover when it
-// can help it (the map for the quick-fill window).
-void PlaceBeside(QWidget* tool, const QWidget* main, const QRect& keepClear = QRect());
+// above it; where none of these has room, at the place of the screen where it covers the least of
+// `keepClear` (global rectangles: the cells of the map, the menu and the toolbars), nearest the
+// lower right corner among equals.
+void PlaceBeside(QWidget* tool, const QWidget* main, const std::vector<QRect>& keepClear = {});
 
 // A tool window is placed by its owner, not centred as a dialog is.
 bool IsToolWindow(const QWidget* window);
