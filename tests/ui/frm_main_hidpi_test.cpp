@@ -64,7 +64,8 @@ class TfrmMainHiDpiTest : public QObject {
     const qreal device = home->PictureScale();
     QCOMPARE(device, std::round(zoom * scale * 100) / 100);
     const QImage& fine = CellTemplate(6, device);
-    QCOMPARE(fine.size(), QSize(static_cast<int>(std::lround(51 * device)), static_cast<int>(std::lround(26 * device))));
+    QCOMPARE(fine.size(),
+             QSize(static_cast<int>(std::lround(51 * device)), static_cast<int>(std::lround(26 * device))));
     QCOMPARE(fine.deviceIndependentSize().toSize(), QSize(51, 26));
     QVERIFY(fine != CellTemplate(6).scaled(fine.size()));
     for (int i : {0, 100, 216}) QCOMPARE(home->CellAt(i).picture, fine);
@@ -88,7 +89,6 @@ class TfrmMainHiDpiTest : public QObject {
   // After a move from a screen of another ratio the pages draw their pictures anew for this one,
   // and the selected cell stays highlighted.
   void picturesFollowAChangeOfPixelRatio() {
-    const qreal scale = TestScale();
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

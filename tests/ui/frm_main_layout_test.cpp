@@ -19,6 +19,7 @@
 #include "artwork/cell_templates.h"
 #include "artwork/honeycomb_painter.h"
 #include "main/field_page.h"
+#include "main/frm_auto_set.h"
 #include "main/frm_main.h"
 #include "main/honeycomb_field.h"
 #include "main/settlement_tabs.h"
@@ -26,7 +27,6 @@
 #include "screenshot_support.h"
 #include "stats/frm_quick_view.h"
 #include "stats/frm_show_type.h"
-#include "main/frm_auto_set.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
 #include "window_test_support.h"
@@ -422,7 +422,9 @@ class TfrmMainLayoutTest : public QObject {
     QVERIFY2(Available().contains(placed), qPrintable(name));
     const QPoint offset = placed.center() - w->frameGeometry().center();
     // centred, unless the screen's edge pushed it aside
-    if (Available().contains(QRect(QPoint(), placed.size()).translated(w->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2))))
+    if (Available().contains(
+            QRect(QPoint(), placed.size())
+                .translated(w->frameGeometry().center() - QPoint(placed.width() / 2, placed.height() / 2))))
       QVERIFY2(std::abs(offset.x()) <= 1 && std::abs(offset.y()) <= 1, qPrintable(name));
   }
 };

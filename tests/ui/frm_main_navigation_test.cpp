@@ -53,7 +53,9 @@ QAction* Act(TfrmMain& w, const char* name) {
 QTabWidget* Pages(TfrmMain& w) { return w.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
 
 // The middle of a cell's picture, in the coordinates of the page at its zoom.
-QPoint Centre(HoneycombField* field, int index) { return field->MapFromField(field->CellAt(index).pos + QPoint(25, 13)); }
+QPoint Centre(HoneycombField* field, int index) {
+  return field->MapFromField(field->CellAt(index).pos + QPoint(25, 13));
+}
 
 void SetCell(hexoria::TSotaCollectionItem* cell, int typeR, int maxArt, std::array<int32_t, 4> art) {
   cell->TypeR = typeR;
@@ -166,14 +168,16 @@ class TfrmMainNavigationTest : public QObject {
     // texts of other windows stay as they are
     QCOMPARE(hint->HintText(QStringLiteral("Закрыть окно")), QStringLiteral("Закрыть окно"));
 
-    // shown borderless and sized to its text when the toolkit asks for the hint of a cell
+    // shown without the desktop's window border, inside a thin line of its own that sets it off from
+    // the grey map, and sized to its text when the toolkit asks for the hint of a cell
     HoneycombField* home = w->Field(1);
     QTest::mouseMove(home, Centre(home, 4));
     QTRY_COMPARE(home->toolTip(), QStringLiteral("RunHint4"));
     QHelpEvent help(QEvent::ToolTip, Centre(home, 4), home->mapToGlobal(Centre(home, 4)));
     QApplication::sendEvent(home, &help);
     QCOMPARE(hint->ShownText(), QStringLiteral("не ресурс"));
-    QCOMPARE(hint->frameWidth(), 0);
+    QVERIFY(hint->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(hint->frameWidth(), 1);
     QVERIFY(hint->width() < 200);
     QTest::mouseClick(home, Qt::LeftButton, {}, Centre(home, 4));
     QVERIFY(hint->ShownText().isEmpty());

@@ -78,8 +78,7 @@ void DocumentLabelPanels::Elide() {
   // needs less leaves its room to the others
   int fixed = 4 + 3 * kPairGap + 4 * kCaptionGap;
   for (QLabel* caption : findChildren<QLabel*>())
-    if (std::find(values_.begin(), values_.end(), caption) == values_.end())
-      fixed += caption->sizeHint().width();
+    if (std::find(values_.begin(), values_.end(), caption) == values_.end()) fixed += caption->sizeHint().width();
   int room = std::max(40, width() - fixed);
   std::array<int, 4> needed{};
   for (size_t i = 0; i < 4; ++i)

@@ -17,8 +17,8 @@
 #include <QSysInfo>
 #include <QTabWidget>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -443,10 +443,9 @@ void TfrmMain::ShowDocumentLabels() {
     tabControl_->SetCaption(i, QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
   int shown = tabControl_->CurrentIndex();
   if (shown < 0 || shown >= kSettlements) shown = kSettlements - 1;
-  labelPanels_->SetTexts(QString::fromStdString(doc_.PlayerName),
-                         QString::fromStdString(doc_.SotaNames[static_cast<size_t>(shown)]),
-                         QString::fromStdString(doc_.Adresses[static_cast<size_t>(shown)]),
-                         QString::fromStdString(doc_.WorldName));
+  labelPanels_->SetTexts(
+      QString::fromStdString(doc_.PlayerName), QString::fromStdString(doc_.SotaNames[static_cast<size_t>(shown)]),
+      QString::fromStdString(doc_.Adresses[static_cast<size_t>(shown)]), QString::fromStdString(doc_.WorldName));
 }
 
 void TfrmMain::CellClick(int f, int index) {

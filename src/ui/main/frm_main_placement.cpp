@@ -3,9 +3,9 @@
 // fitted into the screen it is on, tool windows beside it.
 #include <QMenuBar>
 #include <QScreen>
-#include <QToolBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QWindow>
 #include <algorithm>
 

@@ -220,8 +220,7 @@ const QImage& HoneycombField::FillLabelImage(const QString& text, qreal scale) c
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(text);
     // centred both ways, the base line placed from the font's ascent and descent
-    const QPointF baseLine(box.center().x() - width / 2,
-                           box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    const QPointF baseLine(box.center().x() - width / 2, box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
     path.addText(baseLine, font, text);
     // a dark outline under white letters: legible on the palest and the darkest cells alike
     p.setPen(QPen(QColor(0, 0, 0, 220), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));

@@ -58,8 +58,8 @@ void ScrollContents(QDialog* dialog, const QSize& room) {
   column->addWidget(area);
   dialog->setMinimumSize(0, 0);
   dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  dialog->setFixedSize(room.boundedTo(whole + QSize(area->verticalScrollBar()->sizeHint().width(),
-                                                     area->horizontalScrollBar()->sizeHint().height())));
+  dialog->setFixedSize(room.boundedTo(
+      whole + QSize(area->verticalScrollBar()->sizeHint().width(), area->horizontalScrollBar()->sizeHint().height())));
 }
 
 }  // namespace
@@ -143,7 +143,8 @@ void PlaceBeside(QWidget* tool, const QWidget* main, const std::vector<QRect>& k
     QRect place(starts[side], size);
     const bool down = side == 0 || side == 2;
     while (screen.contains(place)) {
-      const auto hit = std::find_if(taken.begin(), taken.end(), [&place](const QRect& r) { return r.intersects(place); });
+      const auto hit =
+          std::find_if(taken.begin(), taken.end(), [&place](const QRect& r) { return r.intersects(place); });
       if (hit == taken.end()) {
         tool->move(place.topLeft());
         return;
