@@ -303,8 +303,21 @@ class TfrmMainLayoutTest : public QObject {
     QVERIFY(adress->toolTip().startsWith(QStringLiteral("999")));
     auto* labels = w->findChild<QWidget*>(QStringLiteral("DocumentLabels"));
     QVERIFY(w->centralWidget()->rect().contains(labels->geometry()));
-    for (QLabel* label : labels->findChildren<QLabel*>())
-      QVERIFY(labels->rect().contains(QRect(label->mapTo(labels, QPoint()), label->size())));
+    // every caption and value whole inside the row, none over another, each value's text inside it
+    const QList<QLabel*> all = labels->findChildren<QLabel*>();
+    if (qEnvironmentVariableIsSet("HEXORIA_DEBUG_LABELS"))
+      for (QLabel* label : all)
+        qInfo() << label->objectName() << label->text().left(12) << QRect(label->mapTo(labels, QPoint()), label->size())
+                << label->minimumWidth() << labels->width();
+    for (QLabel* label : all) {
+      const QRect place(label->mapTo(labels, QPoint()), label->size());
+      QVERIFY2(labels->rect().contains(place), qPrintable(label->text()));
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+               qPrintable(label->text()));
+      for (QLabel* other : all)
+        if (other != label)
+          QVERIFY2(!place.intersects(QRect(other->mapTo(labels, QPoint()), other->size())), qPrintable(label->text()));
+    }
     QVERIFY(Available().contains(w->frameGeometry()));
     hexoria::test::SaveScreenshot(w.get(), Shot(QStringLiteral("ten-long-names")));
   }

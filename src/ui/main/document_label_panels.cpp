@@ -74,12 +74,13 @@ void DocumentLabelPanels::resizeEvent(QResizeEvent* event) {
 }
 
 void DocumentLabelPanels::Elide() {
-  // the four captions and the gaps take their room; the values share the rest, and a value that
-  // needs less leaves its room to the others
-  int fixed = 4 + 3 * kPairGap + 4 * kCaptionGap;
-  for (QLabel* caption : findChildren<QLabel*>())
-    if (std::find(values_.begin(), values_.end(), caption) == values_.end()) fixed += caption->sizeHint().width();
-  int room = std::max(40, width() - fixed);
+  // the four captions, the gaps and the margins take their room; the values share the rest, and a
+  // value that needs less leaves its room to the others
+  layout()->invalidate();
+  int values = 0;
+  for (QLabel* value : values_) values += value->minimumWidth();
+  const int fixed = layout()->minimumSize().width() - values;
+  int room = std::max(80, width() - fixed);
   std::array<int, 4> needed{};
   for (size_t i = 0; i < 4; ++i)
     needed[i] = values_[i]->fontMetrics().horizontalAdvance(ElideForDisplay(texts_[i], values_[i]->fontMetrics(), 0));
@@ -94,6 +95,11 @@ void DocumentLabelPanels::Elide() {
     room -= width;
     --left;
   }
+  // the pairs take their new widths at once, so that no caption is ever drawn over a value
+  for (QLabel* value : values_)
+    if (QWidget* panel = value->parentWidget(); panel != nullptr && panel->layout() != nullptr)
+      panel->layout()->activate();
+  layout()->activate();
 }
 
 }  // namespace hexoria
