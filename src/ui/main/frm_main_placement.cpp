@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the planner window and its tool windows open: the window's size and place from "pos.ini"
 // fitted into the screen it is on, tool windows beside it.
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTabWidget>

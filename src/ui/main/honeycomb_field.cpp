@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/honeycomb_field.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
