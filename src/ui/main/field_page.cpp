@@ -13,7 +13,7 @@ namespace hexoria {
 FieldPage::FieldPage(HoneycombField* field, QWidget* parent) : QScrollArea(parent), field_(field) {
   setFrameShape(QFrame::NoFrame);
   // two pixels from the page's top left corner at the page's natural size, as the field has always
-  // been; centred across a wider page
+  // been; centred in a larger page (see UpdateAlignment)
   setViewportMargins(kMargin, kMargin, kMargin, kMargin);
   setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   setWidgetResizable(false);
@@ -40,6 +40,14 @@ qreal FieldPage::FitZoom() const {
 void FieldPage::ShowFieldRect(const QRect& fieldRect) {
   const QRect shown = field_->MapFromField(fieldRect);
   ensureVisible(shown.center().x(), shown.center().y(), shown.width() / 2 + 8, shown.height() / 2 + 8);
+}
+
+void FieldPage::UpdateAlignment() {
+  // a field that leaves a band of a few pixels below it stays at the top, where it has always been;
+  // in a much taller page it stands in the middle
+  const int spare = viewport()->height() - field_->height();
+  const Qt::Alignment wanted = spare > 8 ? Qt::AlignCenter : (Qt::AlignHCenter | Qt::AlignTop);
+  if (alignment() != wanted) setAlignment(wanted);
 }
 
 void FieldPage::resizeEvent(QResizeEvent* event) {

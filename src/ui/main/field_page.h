@@ -20,6 +20,8 @@ class FieldPage : public QScrollArea {
 
   // The zoom at which the whole field fits this page's visible area.
   qreal FitZoom() const;
+  // Centres the field in the page when the page is much taller than the field.
+  void UpdateAlignment();
   // Scrolls so that the rectangle (field coordinates) is in view.
   void ShowFieldRect(const QRect& fieldRect);
 

@@ -105,6 +105,7 @@ void TfrmMain::ApplyZoom() {
     const FieldPage* sized = page->isVisible() ? page : Page(pageControl_->currentIndex() + 1);
     const qreal zoom = zoomPercent_ == kZoomFit ? sized->FitZoom() : zoomPercent_ / 100.0;
     fields_[i]->SetZoom(zoom);
+    page->UpdateAlignment();
     // the frame of a found cell stays in view
     if (fields_[i]->FoundCell() >= 0) page->ShowFieldRect(fields_[i]->FoundFrameRect(fields_[i]->FoundCell()));
   }

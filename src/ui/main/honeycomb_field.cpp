@@ -269,7 +269,11 @@ void HoneycombField::paintEvent(QPaintEvent* event) {
       this,
       [this] {
         ratioChangeSent_ = false;
-        emit pixelRatioChanged();
+        // on a screen of another ratio the zoom is nudged again, so that the pictures stay whole
+        // device pixels
+        const qreal asked = zoom_;
+        zoom_ = 0;
+        SetZoom(asked);
       },
       Qt::QueuedConnection);
 }
