@@ -393,6 +393,14 @@ class TfrmMainLayoutTest : public QObject {
     Act(*w, "cmdViewQuick")->trigger();
     QVERIFY(quick->isVisible());
     QVERIFY(Available().contains(quick->frameGeometry()));
+    // a stored place on the screen is kept, even over the window
+    const QPoint chosen = Available().topLeft() + QPoint(20, 30);
+    quick->move(chosen);
+    Act(*w, "cmdViewQuick")->trigger();
+    QVERIFY(!quick->isVisible());
+    Act(*w, "cmdViewQuick")->trigger();
+    QVERIFY(quick->isVisible());
+    QCOMPARE(quick->pos(), chosen);
   }
 
   // Modal dialogs open centred on the main window and inside the screen; one larger than the
