@@ -45,7 +45,8 @@ QAction* Act(TfrmMain& w, const char* name) {
 
 SettlementTabs* Tabs(TfrmMain& w) { return w.findChild<SettlementTabs*>(QStringLiteral("TabControl1")); }
 QTabWidget* Pages(TfrmMain& w) { return w.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
-QPoint Centre(HoneycombField* field, int index) { return field->CellAt(index).pos + QPoint(25, 13); }
+// The middle of a cell's picture, in the coordinates of the page at its zoom.
+QPoint Centre(HoneycombField* field, int index) { return field->MapFromField(field->CellAt(index).pos + QPoint(25, 13)); }
 
 // Double-clicks a cell and confirms the cell editor with purpose `purpose`.
 void EditCell(TfrmMain& w, int field, int index, int purpose) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace hexoria {
 
@@ -291,11 +292,23 @@ const QImage& CellTemplate(int id, qreal scale) {
   const bool purpose = id >= 1 && id <= 11;
   const bool geography = id >= cell_template::FirstGeography && id <= cell_template::LastGeography;
   if (!purpose && !geography) return none;
-  if (!(scale >= 1.0 && scale <= 8.0)) scale = 1.0;
-  // one set of sixteen pictures per scale in use (a window on one screen needs one or two), each
-  // drawn the first time it is asked for: a start in the purpose view never draws the geography
+  // a zoomed map draws cells at a quarter of their size at least and at 16 times at most
+  if (!(scale >= 0.25 && scale <= 16.0)) scale = 1.0;
+  // one set of sixteen pictures per scale in use (a window on one screen needs one or two, and a
+  // map that zooms one more per zoom), each drawn the first time it is asked for (a start in the
+  // purpose view never draws the geography); the sets not used lately go, the cells keep their copies
   static std::map<int, std::array<QImage, 16>> byScale;
+  static std::vector<int> lastUsed;
+  constexpr size_t kScalesKept = 8;
   const int key = static_cast<int>(std::lround(scale * 100));
+  if (lastUsed.empty() || lastUsed.back() != key) {
+    lastUsed.erase(std::remove(lastUsed.begin(), lastUsed.end(), key), lastUsed.end());
+    lastUsed.push_back(key);
+    if (lastUsed.size() > kScalesKept) {
+      byScale.erase(lastUsed.front());
+      lastUsed.erase(lastUsed.begin());
+    }
+  }
   QImage& picture = byScale[key][static_cast<size_t>(purpose ? id - 1 : 11 + id - cell_template::FirstGeography)];
   if (picture.isNull()) picture = purpose ? PurposeTemplate(id, key / 100.0) : GeographyTemplate(id, key / 100.0);
   return picture;
