@@ -128,10 +128,13 @@ class TfrmMainHostileFilesTest : public QObject {
     QVERIFY2(warning.contains(QStringLiteral("текст AdressSota длиной 2097152 байт")), qPrintable(warning));
     QVERIFY2(warning.contains(QStringLiteral("игрок: текст PlayerName длиной 614400 байт")), qPrintable(warning));
     QVERIFY2(warning.size() < 2000, qPrintable(QString::number(warning.size())));
-    const QString address = w.findChild<QLabel*>(QStringLiteral("lblAdress"))->text();
-    QCOMPARE(address, QString(255, QLatin1Char('a')) + QStringLiteral("…"));
-    const QString shownPlayer = w.findChild<QLabel*>(QStringLiteral("lblPlayerName"))->text();
-    QCOMPARE(shownPlayer, QString(255, QChar(0x044F)) + QStringLiteral("…"));
+    // the label shows what fits its width; its tool tip the text shortened before any layout
+    const auto* address = w.findChild<QLabel*>(QStringLiteral("lblAdress"));
+    QVERIFY2(address->text().endsWith(QStringLiteral("…")) && address->text().size() <= 256, qPrintable(address->text()));
+    QCOMPARE(address->toolTip(), QString(255, QLatin1Char('a')) + QStringLiteral("…"));
+    const auto* playerLabel = w.findChild<QLabel*>(QStringLiteral("lblPlayerName"));
+    QVERIFY2(playerLabel->text().endsWith(QStringLiteral("…")) && playerLabel->text().size() <= 256, qPrintable(playerLabel->text()));
+    QCOMPARE(playerLabel->toolTip(), QString(255, QChar(0x044F)) + QStringLiteral("…"));
     QCOMPARE(w.Document().Adresses[0].size(), size_t(2 * 1024 * 1024));
   }
 };
