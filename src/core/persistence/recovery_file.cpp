@@ -6,6 +6,7 @@
 
 #include "persistence/ini_file.h"
 #include "persistence/safe_file.h"
+#include "persistence/utf8_path.h"
 #include "persistence/xml_works.h"
 
 namespace hexoria {
@@ -43,9 +44,9 @@ void WriteRecoveryCopy(const std::string& folder, const std::string& id, const T
 std::vector<std::string> RecoveryIds(const std::string& folder) {
   std::vector<std::string> ids;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(PathFromUtf8(folder), error), end; !error && it != end; it.increment(error)) {
     const std::filesystem::path& path = it->path();
-    if (path.extension() == ".ini" && it->is_regular_file(error)) ids.push_back(path.stem().string());
+    if (path.extension() == ".ini" && it->is_regular_file(error)) ids.push_back(Utf8FromPath(path.stem()));
   }
   return ids;
 }
@@ -58,8 +59,8 @@ RecoveryInfo ReadRecoveryInfo(const std::string& folder, const std::string& id) 
 void RemoveRecoveryCopy(const std::string& folder, const std::string& id) {
   std::error_code error;
   // the description first: a document without one is never offered
-  std::filesystem::remove(RecoveryInfoPath(folder, id), error);
-  std::filesystem::remove(RecoveryDocumentPath(folder, id), error);
+  std::filesystem::remove(PathFromUtf8(RecoveryInfoPath(folder, id)), error);
+  std::filesystem::remove(PathFromUtf8(RecoveryDocumentPath(folder, id)), error);
 }
 
 }  // namespace hexoria
