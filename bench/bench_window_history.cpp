@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "../tests/core/persistence/full_document.h"
+#include "../tests/ui/unattended_settings.h"
 #include "document/document_delta.h"
 #include "main/document_history.h"
 #include "main/frm_main.h"
@@ -18,13 +19,12 @@
 
 namespace {
 
-// A planner window on a full document, with its settings and recovery copies in a scratch folder.
+// A planner window on a full document, with its settings and recovery copies in a scratch folder
+// and nothing that waits for a click (a new settings folder would show the donation window).
 class FullWindow {
  public:
   FullWindow() {
-    hexoria::SetSettingsFolder(dir_.path());
-    hexoria::RecoveryKeeper::SetFolder(dir_.filePath(QStringLiteral("recovery")));
-    const QString document = dir_.filePath(QStringLiteral("full.xml"));
+    const QString document = settings_.Dir().filePath(QStringLiteral("full.xml"));
     hexoria::SaveDocumentFile(hexoria::testing::FullDocument(300), document.toStdString());
     window_ = std::make_unique<hexoria::TfrmMain>();
     window_->show();
@@ -34,7 +34,7 @@ class FullWindow {
   hexoria::TfrmMain& Window() { return *window_; }
 
  private:
-  QTemporaryDir dir_;
+  hexoria::test::UnattendedSettings settings_;
   std::unique_ptr<hexoria::TfrmMain> window_;
 };
 

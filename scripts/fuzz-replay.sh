@@ -6,6 +6,7 @@
 #   fuzz_roundtrip_document  what the reader accepts, written and read back until stable
 #   fuzz_settings            the ini reader and writer and the recent-files history
 #   fuzz_differential_document  the reader against the former reader kept under tests/reference
+#   fuzz_recovery_info       the description of a recovery copy (any bytes a stranger may leave)
 # FUZZ_RUNS and FUZZ_SECONDS bound the fuzzing of each target (FUZZ_RUNS=0: replay only);
 # FUZZ_BUILD_DIR names the build folder.
 set -euo pipefail
@@ -19,7 +20,8 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXORIA_BUILD_FUZZ=ON \
   -DHEXORIA_BUILD_UI=OFF -DHEXORIA_BUILD_BENCH=OFF -DHEXORIA_SANITIZE=OFF \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG" -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld >/dev/null
-cmake --build "$build" --target fuzz_read_document fuzz_roundtrip_document fuzz_settings fuzz_differential_document
+cmake --build "$build" --target fuzz_read_document fuzz_roundtrip_document fuzz_settings fuzz_differential_document \
+  fuzz_recovery_info
 common=(-malloc_limit_mb=64 -rss_limit_mb=2560 -timeout=25)
 document=("${common[@]}" -dict=tests/fuzz/document.dict)
 # target, its options, its stored corpora (the first one receives nothing: fuzzing writes to a scratch folder)
@@ -28,7 +30,7 @@ run() {
   shift 2
   local fuzzer="$build/tests/fuzz/$target" options=()
   case $target in
-    fuzz_settings) options=("${common[@]}") ;;
+    fuzz_settings | fuzz_recovery_info) options=("${common[@]}") ;;
     *) options=("${document[@]}") ;;
   esac
   local corpora=()
@@ -48,3 +50,4 @@ run fuzz_read_document 32768 tests/fuzz/corpus-read tests/fuzz/corpus
 run fuzz_roundtrip_document 65536 tests/fuzz/corpus-roundtrip tests/fuzz/corpus-read tests/fuzz/corpus
 run fuzz_settings 8192 tests/fuzz/corpus-settings
 run fuzz_differential_document 32768 tests/fuzz/corpus-differential tests/fuzz/corpus-read tests/fuzz/corpus
+run fuzz_recovery_info 4096 tests/fuzz/corpus-recovery

@@ -200,8 +200,10 @@ class TfrmExportMapTest : public QObject {
     messages_->fileNames.push_back(path);
     QVERIFY(Export({}));
     QCOMPARE(messages_->shown.size(), size_t{1});
-    QVERIFY(messages_->shown[0].text.startsWith(QStringLiteral("Ошибка сохранения картинки ") +
-                                                QDir::toNativeSeparators(path) + QStringLiteral("\n\n")));
+    // every word of it in Russian
+    QCOMPARE(messages_->shown[0].text, QStringLiteral("Ошибка сохранения картинки ") + QDir::toNativeSeparators(path) +
+                                           QStringLiteral("\n\nНе удалось записать картинку \"") + path +
+                                           QStringLiteral("\". Нет такого файла или папки"));
     QCOMPARE(messages_->shown[0].caption, QStringLiteral("Ошибка"));
     QVERIFY(!QFile::exists(path));
   }

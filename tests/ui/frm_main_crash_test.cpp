@@ -82,7 +82,8 @@ class TfrmMainCrashTest : public QObject {
     const QStringList shown = QString::fromUtf8(messages.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(shown.size(), 2);
     QVERIFY2(
-        shown[0].startsWith(QStringLiteral("Восстановление: Восстановить несохранённые изменения файла game.xml от ")),
+        shown[0].startsWith(QStringLiteral("Восстановление: Восстановить несохранённые изменения файла ") +
+                            QDir::toNativeSeparators(game) + QStringLiteral(" от ")),
         qPrintable(shown[0]));
     QCOMPARE(shown[1], QStringLiteral("Сохранить изменения: Файл был изменен. Сохранить изменения?"));
     hexoria::LoadDocumentFile(game.toStdString(), onDisk);

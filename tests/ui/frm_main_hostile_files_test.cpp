@@ -4,6 +4,7 @@
 // something to tell.
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -102,6 +103,36 @@ class TfrmMainHostileFilesTest : public QObject {
              qPrintable(messages_->shown[0].text));
     QCOMPARE(w.FileName(), Path("damaged.xml"));
     QCOMPARE(w.Document().ItemAt(4).TypeR, 0);
+  }
+
+  // Texts of megabytes (under the document size limit) are shortened before any label lays them
+  // out, and the document opens with a warning that names them; the document itself keeps them.
+  void absurdlyLongTextsAreShortenedAndWarnedAbout() {
+    hexoria::TSotaCollection doc;
+    doc.NewDocument();
+    doc.Adresses[0] = std::string(2 * 1024 * 1024, 'a');
+    std::string player;
+    for (int i = 0; i < 300 * 1024; ++i) player += "я";
+    doc.PlayerName = player;
+    QFile file(Path("long.xml"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(hexoria::FileText(doc)));
+    file.close();
+    TfrmMain w;
+    w.show();
+    messages_->fileNames.push_back(Path("long.xml"));
+    w.cmdOpenClick();
+    QApplication::processEvents();
+    QCOMPARE(messages_->shown.size(), size_t(1));
+    const QString warning = messages_->shown[0].text;
+    QVERIFY2(warning.contains(QStringLiteral("текст AdressSota длиной 2097152 байт")), qPrintable(warning));
+    QVERIFY2(warning.contains(QStringLiteral("игрок: текст PlayerName длиной 614400 байт")), qPrintable(warning));
+    QVERIFY2(warning.size() < 2000, qPrintable(QString::number(warning.size())));
+    const QString address = w.findChild<QLabel*>(QStringLiteral("lblAdress"))->text();
+    QCOMPARE(address, QString(255, QLatin1Char('a')) + QStringLiteral("…"));
+    const QString shownPlayer = w.findChild<QLabel*>(QStringLiteral("lblPlayerName"))->text();
+    QCOMPARE(shownPlayer, QString(255, QChar(0x044F)) + QStringLiteral("…"));
+    QCOMPARE(w.Document().Adresses[0].size(), size_t(2 * 1024 * 1024));
   }
 };
 

@@ -3,8 +3,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QPushButton>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -22,6 +25,7 @@
 #include "widgets/clock.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "screenshot_support.h"
 #include "window_test_support.h"
 
 using hexoria::MessageService;
@@ -118,6 +122,8 @@ class TfrmMainRecoveryTest : public QObject {
     hexoria::SetSettingsFolder(dir_->path());
     RecoveryKeeper::SetFolder(RecoveryFolder());
     messages_ = std::make_unique<ScriptedMessageService>();
+    // the only modal windows these tests see are the ones about recovery copies
+    hexoria::WriteIniValue(Path("options.ini").toStdString(), "Options", "ShowDonate", "0");
   }
 
   void cleanup() {
@@ -238,8 +244,9 @@ class TfrmMainRecoveryTest : public QObject {
     auto w = Start();
     QCOMPARE(messages_->shown.size(), size_t(1));
     const auto& offer = messages_->shown[0];
-    QCOMPARE(offer.text, QStringLiteral("Восстановить несохранённые изменения файла game.xml от ") +
-                             QLocale::system().toString(when, QLocale::ShortFormat) + QStringLiteral("?"));
+    // the full path of the file, and the time in one form whatever the system's language
+    QCOMPARE(offer.text, QStringLiteral("Восстановить несохранённые изменения файла ") +
+                             QDir::toNativeSeparators(game) + QStringLiteral(" от 05.03.2026 14:30?"));
     QCOMPARE(offer.buttons, MessageService::Yes | MessageService::No);
     QCOMPARE(offer.defaultButton, int(MessageService::Yes));
     // a modified document bound to the original file
@@ -301,14 +308,113 @@ class TfrmMainRecoveryTest : public QObject {
         QString());
   }
 
-  void damagedCopyIsReportedAndGoes() {
+  // A copy of ours that no longer reads is not offered: it goes without a word.
+  void damagedCopyIsNotOfferedAndGoes() {
     LeaveCrashedCopy(QStringLiteral("planner-3-3"), QString(), QDateTime::currentDateTime());
     QFile::resize(QDir(RecoveryFolder()).filePath("planner-3-3.xml"), 0);
     auto w = Start();
-    QCOMPARE(messages_->shown.size(), size_t(2));
-    QVERIFY(messages_->shown[1].text.startsWith(QStringLiteral("Ошибка открытия файла ")));
+    QVERIFY(messages_->shown.empty());
     QVERIFY(!w->Modified());
     QVERIFY(Copies().isEmpty());
+  }
+
+  // Whatever else lies in the folder is neither offered nor reported nor removed, and a description
+  // naming a file that is no planner document never lets the work be saved over that file unasked.
+  void hostileRecoveryFolderOffersOnlyWhatThePlannerWrote() {
+    QDir().mkpath(RecoveryFolder());
+    const QDir folder(RecoveryFolder());
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+      QFile file(folder.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    };
+    const QByteArray document = Bytes(SavedDocument("any.xml", "Чужой"));
+    for (int i = 0; i < 300; ++i) {
+      const QString id = QStringLiteral("planner-9-%1").arg(i);
+      write(id + ".xml", i % 2 == 0 ? document : QByteArray("garbage"));
+      switch (i % 5) {
+        case 0: write(id + ".ini", QByteArray("\x00\xff garbage")); break;
+        case 1: write(id + ".ini", "[Recovery]\r\nFileName=relative.xml\r\nSavedAt=2026-12-13T10:34:58\r\n"); break;
+        case 2: write(id + ".ini", "[Recovery]\r\nFileName=\r\nSavedAt=13 Dec 2026\r\n"); break;
+        case 3: write(id + ".ini", "[Recovery]\r\nSavedAt=2026-12-13T10:34:58\r\n"); break;
+        default: write(id + ".ini", "[Other]\r\nFileName=\r\nSavedAt=2026-12-13T10:34:58\r\n"); break;
+      }
+    }
+    write(QStringLiteral("notes.ini"), "[Recovery]\r\nFileName=\r\nSavedAt=2026-12-13T10:34:58\r\n");
+    const int before = int(folder.entryList(QDir::Files).size());
+    // a folder an older version left readable by others is narrowed at the start
+    QFile::setPermissions(RecoveryFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    {
+      auto w = Start();
+      QCOMPARE(QFileInfo(RecoveryFolder()).permissions() &
+                   (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther),
+               QFile::Permissions());
+      QVERIFY(messages_->shown.empty());
+      QVERIFY(messages_->modalWindows.isEmpty());
+      QVERIFY(!w->Modified());
+    }
+    QCOMPARE(int(folder.entryList(QDir::Files).size()), before);
+    for (const QString& name : folder.entryList(QDir::Files)) QFile::remove(folder.filePath(name));
+
+    // a copy of ours whose description names a file that is no planner document
+    const QString victim = Path(QStringLiteral("victim.txt"));
+    write(QStringLiteral("../victim.txt"), "my own notes\n");
+    LeaveCrashedCopy(QStringLiteral("planner-4-4"), victim, QDateTime(QDate(2026, 12, 13), QTime(10, 34, 58)));
+    auto w = Start();
+    QCOMPARE(messages_->shown.size(), size_t(2));
+    QCOMPARE(messages_->shown[0].text, QStringLiteral("Восстановить несохранённые изменения файла ") +
+                                           QDir::toNativeSeparators(victim) + QStringLiteral(" от 13.12.2026 10:34?"));
+    QVERIFY(messages_->shown[1].text.contains(QStringLiteral("не является документом планировщика")));
+    QCOMPARE(w->Document().PlayerName, std::string("Несохранённый"));
+    QVERIFY(w->NewFile());
+    QVERIFY(w->Modified());
+    // saving asks for a name (abandoned here), and the file stays as it was
+    QVERIFY(!w->cmdSaveClick());
+    QCOMPARE(int(messages_->fileDialogs.size()), 1);
+    QCOMPARE(Bytes(victim), QByteArray("my own notes\n"));
+    messages_->answers.push_back(MessageService::No);
+  }
+
+  // Copies of several planners are offered in one window, newest first.
+  void severalCopiesInOneWindow() {
+    const QString a = SavedDocument("a.xml", "А");
+    const QString b = SavedDocument("b.xml", "Б");
+    LeaveCrashedCopy(QStringLiteral("planner-1-1"), a, QDateTime(QDate(2026, 12, 13), QTime(9, 5, 0)));
+    LeaveCrashedCopy(QStringLiteral("planner-2-2"), b, QDateTime(QDate(2026, 12, 13), QTime(10, 34, 0)));
+    LeaveCrashedCopy(QStringLiteral("planner-3-3"), QString(), QDateTime(QDate(2026, 12, 12), QTime(23, 0, 0)));
+    QStringList lines;
+    messages_->onModal = [&lines](QDialog& dialog) {
+      QCOMPARE(dialog.objectName(), QStringLiteral("frmRecovery"));
+      auto* list = dialog.findChild<QListWidget*>(QStringLiteral("lstCopies"));
+      for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+      hexoria::test::SaveScreenshot(&dialog, QStringLiteral("frmRecovery"));
+      list->setCurrentRow(1);
+      dialog.findChild<QPushButton*>(QStringLiteral("cmdRestore"))->click();
+    };
+    {
+      auto w = Start();
+      QCOMPARE(messages_->modalWindows, QStringList{QStringLiteral("frmRecovery")});
+      QVERIFY(messages_->shown.empty());
+      QCOMPARE(lines, (QStringList{QStringLiteral("13.12.2026 10:34 — ") + QDir::toNativeSeparators(b),
+                                   QStringLiteral("13.12.2026 09:05 — ") + QDir::toNativeSeparators(a),
+                                   QStringLiteral("12.12.2026 23:00 — новый файл")}));
+      QCOMPARE(w->FileName(), a);
+      QVERIFY(w->Modified());
+      QVERIFY(!Copies().contains(QStringLiteral("planner-1-1")));
+      QVERIFY(Copies().contains(QStringLiteral("planner-2-2")));
+      messages_->answers.push_back(MessageService::No);  // closing: the restored work is dropped
+    }
+    // the next start offers the rest; "Удалить все" removes them
+    messages_->onModal = [](QDialog& dialog) {
+      QCOMPARE(dialog.objectName(), QStringLiteral("frmRecovery"));
+      dialog.findChild<QPushButton*>(QStringLiteral("cmdDeleteAll"))->click();
+    };
+    auto w = Start();
+    QCOMPARE(int(messages_->modalWindows.size()), 2);
+    QVERIFY(!w->Modified());
+    w->Recovery().WaitForWrites();
+    QCOMPARE(Copies(), QStringList());
   }
 
   // ---------------------------------------------------------------- drag and drop

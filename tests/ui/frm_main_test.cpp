@@ -23,6 +23,8 @@
 #include "persistence/ini_file.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "service/service_addresses.h"
+#include "unattended_settings.h"
 #include "window_test_support.h"
 
 using hexoria::CellTemplate;
@@ -553,6 +555,26 @@ class TfrmMainTest : public QObject {
     w->FormActivate();
     w->FormActivate();
     QCOMPARE(calls, 2);
+  }
+
+  // A program that opens the window with nobody in front of it (the window benchmarks) starts from
+  // these settings: a first start then opens nothing that waits for a click, and asks no real site.
+  void unattendedSettingsOpenNothingModal() {
+    messages_.reset();
+    hexoria::test::UnattendedSettings settings;
+    {
+      TfrmMain w;
+      w.show();
+      QApplication::processEvents();
+      w.FormActivate();
+      QApplication::processEvents();
+      QCOMPARE(settings.Messages().modalWindows, QStringList());
+      QVERIFY(settings.Messages().shown.empty());
+      QVERIFY(settings.Messages().opened.empty());
+      QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+    QCOMPARE(hexoria::SiteRoot(hexoria::SettingsFilePath(QStringLiteral("options.ini")).toStdString()),
+             std::string("http://127.0.0.1:9"));
   }
 
   // ---------------------------------------------------------------- file commands

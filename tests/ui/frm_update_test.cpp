@@ -8,9 +8,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sys/stat.h>
 
 #include "document/sota_collection.h"
 #include "loopback_http_server.h"
@@ -36,6 +41,49 @@ namespace {
 const QString kCannot = QStringLiteral("Невозможно соединится с ");
 
 }  // namespace
+
+// A site in a thread of its own (so that the window's thread does nothing for it) that answers every
+// request with a status line and then one header line that never ends.
+class HostileHeaderServer {
+ public:
+  HostileHeaderServer() {
+    thread_.start();
+    server_.moveToThread(&thread_);
+    QMetaObject::invokeMethod(&server_, [this] {
+      QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+          QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            if (socket->property("answered").toBool()) return;
+            socket->setProperty("answered", true);
+            socket->write("HTTP/1.1 200 OK\r\nX-Long: ");
+            auto* more = new QTimer(socket);
+            QObject::connect(more, &QTimer::timeout, socket, [socket] {
+              // keep the line growing while the client still reads it
+              if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < (1 << 20))
+                socket->write(QByteArray(256 * 1024, 'a'));
+            });
+            more->start(1);
+          });
+        }
+      });
+      server_.listen(QHostAddress::LocalHost, 0);
+    }, Qt::BlockingQueuedConnection);
+  }
+  ~HostileHeaderServer() {
+    QMetaObject::invokeMethod(&server_, [this] {
+      for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) socket->abort();
+      server_.close();
+    }, Qt::BlockingQueuedConnection);
+    thread_.quit();
+    thread_.wait();
+  }
+  QByteArray Root() const { return "http://127.0.0.1:" + QByteArray::number(server_.serverPort()); }
+
+ private:
+  QThread thread_;
+  QTcpServer server_;
+};
 
 class TfrmUpdateTest : public QObject {
   Q_OBJECT
@@ -164,6 +212,31 @@ class TfrmUpdateTest : public QObject {
     QCOMPARE(Find<QLineEdit>(w.get(), "txtPass")->text(), QString());
   }
 
+  // The weekly check creates "pos.ini" before the window stores credentials in it: whoever created
+  // it and whatever the umask, the file that holds them is readable by its owner alone.
+  void credentialsLeaveTheSettingsFileOwnerOnly() {
+    const std::string pos = Ini("pos.ini");
+    for (const mode_t mask : {mode_t(022), mode_t(077)}) {
+      const mode_t before = ::umask(mask);
+      QFile::remove(QString::fromStdString(pos));
+      hexoria::WriteIniValue(pos, "Main", "LastUpdateVersion", "1");
+      ::chmod(pos.c_str(), 0644);
+      {
+        auto w = Open();
+        SetProxy(*w, 3128, QStringLiteral("игрок"), QStringLiteral("тайна"));
+        w->close();
+      }
+      struct stat st {};
+      QCOMPARE(::stat(pos.c_str(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, mode_t(0600));
+      // a later write of other settings keeps it so
+      hexoria::WriteIniValue(pos, "Main", "LastUpdateVersion", "2");
+      QCOMPARE(::stat(pos.c_str(), &st), 0);
+      QCOMPARE(st.st_mode & 0777, mode_t(0600));
+      ::umask(before);
+    }
+  }
+
   void replyShownWithTheExactRequest() {
     LoopbackHttpServer server;
     server.body = "Версия 1.19 доступна~Скачайте её";
@@ -211,6 +284,8 @@ class TfrmUpdateTest : public QObject {
                               << "Сервер не ответил за 1 с.";
     QTest::newRow("oversized") << "endless"
                                << "Ответ сервера больше 64 КБ.";
+    QTest::newRow("oversized headers") << "headers"
+                                       << "Заголовки ответа сервера больше 16 КБ.";
     QTest::newRow("not http")
         << "ftp"
         << "Адрес сайта «ftp://127.0.0.1/program/newversion.php» не является адресом http:// или https://.";
@@ -224,6 +299,7 @@ class TfrmUpdateTest : public QObject {
     if (kind == QLatin1String("404")) server.status = 404, server.reason = "Not Found";
     if (kind == QLatin1String("silent")) server.silent = true, hexoria::UpdateClient::SetTimeLimitForTests(300);
     if (kind == QLatin1String("endless")) server.endless = true;
+    if (kind == QLatin1String("headers")) server.extraHeaders = "X-Padding: " + QByteArray(20000, 'a') + "\r\n";
     if (kind == QLatin1String("refused"))
       root = "http://127.0.0.1:" + QByteArray::number(hexoria::test::ClosedLoopbackPort());
     if (kind == QLatin1String("ftp")) root = "ftp://127.0.0.1";
@@ -241,6 +317,42 @@ class TfrmUpdateTest : public QObject {
       QCOMPARE(Update(*w, &ok), QStringList{QStringLiteral("ok")});
       QVERIFY(ok);
     }
+  }
+
+  // A site that sends a header line without end (or of tens of megabytes): the question gives up
+  // in its time limit and the window keeps repainting throughout (a timer of the window's thread
+  // is never held up for long).
+  void endlessHeaderLineGivesUpInTime() {
+    HostileHeaderServer server;
+    const int limitMs = qEnvironmentVariableIntValue("HEXORIA_HOSTILE_LIMIT_MS");
+    hexoria::UpdateClient::SetTimeLimitForTests(limitMs > 0 ? limitMs : 1500);
+    PointAt(qEnvironmentVariableIsSet("HEXORIA_HOSTILE_SITE") ? qgetenv("HEXORIA_HOSTILE_SITE") : server.Root());
+    auto w = Open();
+    QElapsedTimer clock;
+    qint64 last = 0, longestGap = 0;
+    QTimer ticks;
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+      const qint64 now = clock.elapsed();
+      longestGap = std::max(longestGap, now - last);
+      last = now;
+    });
+    QSignalSpy done(w.get(), &TfrmUpdate::updateFinished);
+    clock.start();
+    ticks.start(20);
+    QTest::mouseClick(Find<QPushButton>(w.get(), "cmdUpdate"), Qt::LeftButton);
+    QVERIFY(done.wait(60000));
+    const qint64 gaveUpAfter = clock.elapsed();
+    // what the request leaves behind goes without holding the window up either, and so does closing it
+    QTest::qWait(1000);
+    const qint64 closing = clock.elapsed();
+    w->close();
+    w.reset();
+    QTest::qWait(200);
+    qInfo("gave up after %lld ms (limit %d ms), closed in %lld ms, longest pause of the window's thread %lld ms",
+          gaveUpAfter, hexoria::UpdateClient::TimeLimitMs(), clock.elapsed() - closing - 200, longestGap);
+    QVERIFY(!done.first().first().toBool());
+    QVERIFY2(gaveUpAfter < hexoria::UpdateClient::TimeLimitMs() + 1000, qPrintable(QString::number(gaveUpAfter)));
+    QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
   }
 
   void proxyRefusalAndAbsentProxy_data() {

@@ -38,7 +38,7 @@ const char* const kUsage =
     "                        башня артефактов и военные артефакты поселения K (0 .. 9)\n"
     "  archive ФАЙЛ          архив артефактов документа\n"
 #ifdef HEXORIA_MAP_EXPORT
-    "  map ФАЙЛ КАРТИНКА.png [--settlement K] [--view purpose|geography] [--scale 1|2] [--page all|1|2|3]\n"
+    "  map ФАЙЛ КАРТИНКА.png [--settlement K] [--view purpose|geography] [--scale 1|2] [--page all|1|2|3] [--force]\n"
     "                        карта поселения K (0 .. 9, без K - текущего) в картинку PNG\n"
 #endif
     "Таблицы игры:\n"

@@ -11,6 +11,7 @@
 #include "cli/document_json.h"
 #include "document/sota_collection.h"
 #include "persistence/document_file.h"
+#include "persistence/picture_target.h"
 
 namespace hexoria::cli {
 
@@ -28,6 +29,7 @@ struct MapArguments {
   bool byGeography = false;
   int scale = 1;
   int page = 0;  // 0: all three fields
+  bool force = false;  // an existing file that is no PNG picture may be replaced
 };
 
 // Picks one of the allowed words; the position in `words` is the result.
@@ -46,6 +48,10 @@ MapArguments Parse(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg.rfind("--", 0) != 0) {
       positional.push_back(arg);
+      continue;
+    }
+    if (arg == "--force") {
+      a.force = true;
       continue;
     }
     if (i + 1 >= args.size()) throw ArgumentError{"После " + arg + " нужно значение"};
@@ -92,7 +98,7 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   } catch (const ArgumentError& e) {
     err << e.message << "\n"
         << "Использование: map ФАЙЛ КАРТИНКА.png [--settlement K] [--view purpose|geography] [--scale 1|2] "
-           "[--page all|1|2|3]\n";
+           "[--page all|1|2|3] [--force]\n";
     return 2;
   }
   try {
@@ -102,6 +108,16 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::string warning;
     LoadDocumentFile(a.file, doc, &warning);
     if (!warning.empty()) err << warning << "\n";
+    // the picture never replaces the document it is drawn from, nor a file that is no picture
+    if (const std::string refusal = PictureTargetRefusal(a.file, a.out, a.force); !refusal.empty()) {
+      err << refusal << "\n";
+      return 1;
+    }
+    if (a.settlement >= doc.HowSotas) {
+      err << "Поселения " << a.settlement << " в документе нет: поселений в нём " << doc.HowSotas << " (номера 0 .. "
+          << doc.HowSotas - 1 << ")\n";
+      return 2;
+    }
     MapPictureOptions options;
     options.settlement = a.settlement >= 0                                    ? a.settlement
                          : doc.SotaIndex >= 0 && doc.SotaIndex < kSettlements ? doc.SotaIndex

@@ -2,6 +2,7 @@
 #include "document/document_values.h"
 
 #include "document/artifact_catalog.h"
+#include "text/shown_text.h"
 
 namespace hexoria {
 
@@ -19,7 +20,8 @@ bool IsResourceCode(int64_t code) { return code >= 1 && code <= 5; }
 bool IsWarClass(int64_t code) { return code >= 1 && code <= 4; }
 
 std::string SettlementName(const TSotaCollection& doc, int settlement) {
-  return "поселение " + std::to_string(settlement) + " «" + doc.SotaNames[static_cast<size_t>(settlement)] + "»";
+  return "поселение " + std::to_string(settlement) + " «" + ShownText(doc.SotaNames[static_cast<size_t>(settlement)], 40) +
+         "»";
 }
 
 class Finder {
@@ -79,6 +81,23 @@ class Finder {
     }
   }
 
+  // Names, addresses, the player and the world are shown on one line each: a text of more than
+  // kAbsurdTextBytes is no such thing (the windows show its beginning only).
+  void Texts() {
+    auto check = [&](const std::string& where, const char* element, const std::string& text) {
+      if (text.size() <= kAbsurdTextBytes) return;
+      Add(where, std::string("текст ") + element + " длиной " + Num(text.size()) + " байт (бывает не больше " +
+                     Num(kAbsurdTextBytes) + "; показано только начало)");
+    };
+    check("игрок", "PlayerName", doc_.PlayerName);
+    check("игрок", "WorldName", doc_.WorldName);
+    for (int k = 0; k < kSettlements; ++k) {
+      const auto at = static_cast<size_t>(k);
+      const std::string suffix = k == 0 ? std::string() : Num(k);
+      check(SettlementName(doc_, k), ("SotaName" + suffix).c_str(), doc_.SotaNames[at]);
+      check(SettlementName(doc_, k), ("AdressSota" + suffix).c_str(), doc_.Adresses[at]);
+    }
+  }
   void Player() {
     if (doc_.RasaPlayer < 0 || doc_.RasaPlayer > 3) Add("игрок", "раса RasaPlayer = " + Num(doc_.RasaPlayer) + " (бывает 0 .. 3)");
     if (doc_.ReligionPlayer < 0 || doc_.ReligionPlayer > 3) {
@@ -111,6 +130,7 @@ std::string PlacesWord(size_t n) {
 std::vector<ValueOutsideModel> FindValuesOutsideModel(const TSotaCollection& doc) {
   Finder finder(doc);
   finder.Player();
+  finder.Texts();
   finder.Cells();
   finder.Tower(doc.TowerArray, 20, "башня артефактов", IsTowerCode, IsResourceCode, "1 .. 126, 300, 301", "ресурс",
                "1 .. 5");

@@ -17,7 +17,8 @@ struct ValueOutsideModel {
 // Every such place in document order: purposes 1 .. 11, geographies 1 .. 5, capacities 1 .. 4, slot
 // codes of local artifacts, tower and war tower rows (code of its family with its resource or war
 // class), archive entries (category, code of that category's family, resource or war class), race
-// and religion 0 .. 3. The document itself is not changed: the windows cope with such values.
+// and religion 0 .. 3, and texts shown on one line (names, addresses, player, world) of more than
+// kAbsurdTextBytes. The document itself is not changed: the windows cope with such values.
 std::vector<ValueOutsideModel> FindValuesOutsideModel(const TSotaCollection& doc);
 
 // The warning for a loaded document that holds such values: how many places, the first few with

@@ -15,7 +15,8 @@ inline constexpr IniKey kIniSaveBackup{kOptionsIni, "Options", "SaveBackup", "1"
 // "game.xml.bak"), so that "game.xml" and "game.txt" never share one backup.
 std::string BackupPath(const std::string& path);
 
-// Keeps the file at `path`, as it is now, as its backup before a save replaces it. The backup itself
+// Keeps the file at `path`, as it is now, as its backup before a save replaces it. The backup stands
+// beside the real file when `path` is a link, and gets the permissions of the file it copies. The backup itself
 // is replaced atomically, so a crash leaves either the old or the new backup. Nothing happens when
 // there is no file at `path` yet (the first save). Throws EXMLException with the user's message when
 // the file cannot be read or the backup cannot be written; the save must not go on then.

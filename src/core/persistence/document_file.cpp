@@ -222,6 +222,19 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
     }
     throw EXMLException("Файл \"" + fileName + "\" не является документом: в нём нет элемента " + root + "." + nulNote);
   }
+  // bytes after the document's end are a sign of a write that was cut short (an old, longer file
+  // rewritten in place): the document is read, but the user is told
+  std::string trailingNote;
+  if (content.data() != nullptr) {
+    const size_t end = static_cast<size_t>(content.data() - text.data()) + content.size() + root.size() + 3;
+    const std::string_view rest = end < whole.size() ? whole.substr(end) : std::string_view();
+    if (rest.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+      trailingNote = "В файле \"" + fileName + "\" после конца документа (тега </" + root + ">) есть ещё " +
+                     std::to_string(rest.size()) +
+                     " байт: видимо, запись файла была прервана или файл повреждён. Документ прочитан до этого "
+                     "места; проверьте его, прежде чем сохранять.";
+    }
+  }
   try {
     LoadContentText(copy, content);
   } catch (const std::exception& e) {
@@ -258,6 +271,10 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
       if (!warning->empty()) *warning += "\n\n";
       *warning += "В документе \"" + fileName + "\" есть элементы, которых эта версия не знает: " + names +
                   ". Они сохранятся в файле без изменений.";
+    }
+    if (!trailingNote.empty()) {
+      if (!warning->empty()) *warning += "\n\n";
+      *warning += trailingNote;
     }
     const std::string values = ValuesOutsideModelWarning(copy, fileName);
     if (!values.empty()) {

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "persistence/file_access.h"
 #include "persistence/safe_file.h"
 #include "persistence/utf8_path.h"
 
@@ -160,9 +161,9 @@ ReadResult ReadWholeFile(const std::string& path, std::string& content) {
 // Replaces the file through the document's safe save: a link stays a link, a failed write leaves the
 // old bytes (also when the folder takes no new file and the file is rewritten in place), and no
 // temporary file is left behind.
-bool ReplaceFile(const std::string& path, const std::string& data) {
+bool ReplaceFile(const std::string& path, const std::string& data, bool ownerOnly) {
   try {
-    SafeWriteFile(path, data);
+    SafeWriteFile(path, data, ownerOnly ? std::optional<unsigned>(kOwnerOnlyFile) : std::nullopt);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -271,7 +272,7 @@ bool WriteIniValue(const std::string& iniPath, const std::string& section, const
 }
 
 bool WriteIniValues(const std::string& iniPath, const std::string& section,
-                    const std::vector<std::pair<std::string, std::string>>& values) {
+                    const std::vector<std::pair<std::string, std::string>>& values, bool ownerOnly) {
   std::string_view sec = Trim(section);
   bool allStorable = true;
   std::vector<const std::pair<std::string, std::string>*> storable;
@@ -291,7 +292,7 @@ bool WriteIniValues(const std::string& iniPath, const std::string& section,
 
   std::string out = ini.bom;
   for (const Line& line : ini.lines) out += line.text + line.end;
-  return ReplaceFile(iniPath, out) && allStorable;
+  return ReplaceFile(iniPath, out, ownerOnly) && allStorable;
 }
 
 }  // namespace hexoria

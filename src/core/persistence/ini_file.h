@@ -32,8 +32,10 @@ bool WriteIniValue(const std::string& iniPath, const std::string& section, const
 // Several values of one section written with one replacement of the file, each as WriteIniValue
 // writes it, in the order given. A value that cannot be stored is left out and makes the result
 // false; the others are written all the same.
+// With `ownerOnly` (values such as credentials) the file is left readable by its owner alone, also
+// when it existed with wider permissions.
 bool WriteIniValues(const std::string& iniPath, const std::string& section,
-                    const std::vector<std::pair<std::string, std::string>>& values);
+                    const std::vector<std::pair<std::string, std::string>>& values, bool ownerOnly = false);
 
 // The whole text of the file, for several lookups from one reading; nullopt when the file is missing
 // or cannot be read (every value then is its default).

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,14 @@ namespace hexoria {
 // On any failure the previous file stays as it was and EXMLException
 // "Cannot create file "<path>". <reason in Russian>" is thrown. A write beyond the process's file
 // size limit fails like any other write instead of killing the program.
-void SafeWriteFile(const std::string& path, std::string_view bytes);
+// A replaced file keeps its permissions and a new one gets the usual ones, unless `permissions` is
+// given: the written file then has exactly those (set before any byte is written, so that the bytes
+// are never readable by more accounts than they should be).
+void SafeWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> permissions = std::nullopt);
+
+// The file `path` stands for once its links are followed (the path itself when it is no link or
+// does not exist yet). Throws EXMLException "Cannot create file ..." for a loop of links.
+std::string RealFilePath(const std::string& path);
 
 // The recognisable part of the temporary files' names: "<name>" + kSaveTempMarker + six characters.
 inline constexpr std::string_view kSaveTempMarker = ".orma-tmp-";

@@ -146,10 +146,47 @@ void SyncFolder(const std::string& folder) {
   }
 }
 
+// Keeps `old`, the bytes of `real` before an in-place rewrite, in a temporary file beside it until
+// the rewrite is complete, so that a kill during the rewrite loses nothing: the document is then a
+// visibly cut-off prefix of the new bytes and the old ones wait beside it. The copy stays open (and
+// locked, so that no other save takes it for abandoned) until Release. Without a copy (a folder that
+// takes no new file) the rewrite goes on all the same.
+class OldBytesCopy {
+ public:
+  OldBytesCopy(const std::string& real, std::string_view old, mode_t mode) {
+    fd_ = CreateTemp(real, name_);
+    if (fd_ < 0) return;
+    if (::fchmod(fd_, mode & 07777) != 0 || WriteAll(fd_, old) != 0 || ::fsync(fd_) != 0) {
+      Release();
+      return;
+    }
+    SyncFolder(FolderOf(real));
+  }
+  ~OldBytesCopy() {
+    if (fd_ >= 0) ::close(fd_);  // kept: the rewrite did not finish
+  }
+  OldBytesCopy(const OldBytesCopy&) = delete;
+  OldBytesCopy& operator=(const OldBytesCopy&) = delete;
+  // The old bytes are no longer needed.
+  void Release() {
+    if (fd_ < 0) return;
+    ::unlink(name_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+  }
+
+ private:
+  std::string name_;
+  int fd_ = -1;
+};
+
 // Rewrites `real` in place: kept for files with several hard links (a rename would cut them apart)
-// and for files in folders that take no new files. The free space is checked first; a failed write
-// puts the old bytes back.
-void WriteInPlace(const std::string& path, const std::string& real, std::string_view bytes) {
+// and for files in folders that take no new files. The free space is checked first. The file is
+// emptied before the new bytes are written, so that a kill at any point leaves either the old file
+// or a prefix of the new one that the reader refuses as cut off, never new bytes followed by an old
+// tail; the old bytes are kept beside it meanwhile. A failed write puts the old bytes back.
+void WriteInPlace(const std::string& path, const std::string& real, std::string_view bytes,
+                  std::optional<unsigned> permissions) {
   const int fd = ::open(real.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) Fail(path, errno);
   auto fail = [&](int error) {
@@ -162,6 +199,7 @@ void WriteInPlace(const std::string& path, const std::string& real, std::string_
     ::close(fd);
     Fail(path, Via(path, real, NotRegularFileReason(st.st_mode)));
   }
+  if (permissions && ::fchmod(fd, static_cast<mode_t>(*permissions)) != 0) fail(errno);
   std::string old(static_cast<size_t>(st.st_size), '\0');
   size_t got = 0;
   while (got < old.size()) {
@@ -179,22 +217,27 @@ void WriteInPlace(const std::string& path, const std::string& real, std::string_
       if (free < bytes.size() - old.size() + kFreeSpaceMargin) fail(ENOSPC);
     }
   }
-  int error = ::lseek(fd, 0, SEEK_SET) == 0 ? WriteAll(fd, bytes) : errno;
-  if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
+  OldBytesCopy oldCopy(real, old, permissions ? static_cast<mode_t>(*permissions) : st.st_mode);
+  int error = ::ftruncate(fd, 0) == 0 ? 0 : errno;
+  if (error == 0) error = ::lseek(fd, 0, SEEK_SET) == 0 ? WriteAll(fd, bytes) : errno;
   if (error == 0 && ::fsync(fd) != 0) error = errno;
   if (error != 0) {
     // Put the old bytes back with plain writes: the space they need was theirs a moment ago.
-    size_t done = 0;
-    while (done < old.size()) {
-      const ssize_t n = ::pwrite(fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      done += static_cast<size_t>(n);
+    if (::ftruncate(fd, 0) == 0) {
+      size_t done = 0;
+      while (done < old.size()) {
+        const ssize_t n = ::pwrite(fd, old.data() + done, old.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+      }
+      // the copy goes only once the old bytes are whole again
+      if (done == old.size() && ::fsync(fd) == 0) oldCopy.Release();
     }
-    if (::ftruncate(fd, static_cast<off_t>(old.size())) == 0) ::fsync(fd);
     fail(error);
   }
   if (::close(fd) != 0) Fail(path, errno);
+  oldCopy.Release();
 }
 
 }  // namespace
@@ -216,7 +259,9 @@ void IgnoreFileSizeLimitSignal() {
 
 void SetWriteFunctionForTests(WriteFunction write) { TestWrite() = std::move(write); }
 
-void SafeWriteFile(const std::string& path, std::string_view bytes) {
+std::string RealFilePath(const std::string& path) { return FollowLinks(path); }
+
+void SafeWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> permissions) {
   if (path.empty()) Fail(path, ENOENT);
   IgnoreFileSizeLimitSignal();
   const std::string real = FollowLinks(path);
@@ -229,7 +274,8 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
     Fail(path, Via(path, real, reason));
   }
   if (exists && old.st_nlink > 1) {
-    WriteInPlace(path, real, bytes);
+    WriteInPlace(path, real, bytes, permissions);
+    RemoveAbandonedTemps(real);
     return;
   }
   std::string temp;
@@ -238,7 +284,8 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
     const int error = errno;
     // A folder that takes no new files may still hold a file that may be written.
     if (exists && (error == EACCES || error == EPERM || error == EROFS) && ::access(real.c_str(), W_OK) == 0) {
-      WriteInPlace(path, real, bytes);
+      WriteInPlace(path, real, bytes, permissions);
+      RemoveAbandonedTemps(real);
       return;
     }
     Fail(path, error);
@@ -250,7 +297,9 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
   };
   // A replaced document keeps the permissions it had; a new one gets the usual ones.
   mode_t mode;
-  if (exists) {
+  if (permissions) {
+    mode = static_cast<mode_t>(*permissions);
+  } else if (exists) {
     mode = old.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);

@@ -107,6 +107,10 @@ std::wstring FollowLinks(const std::string& path, const std::wstring& wide, DWOR
     real.resize(n + 1);
   }
   ::CloseHandle(file);
+  // the system answers in its long form ("\\?\C:\...", "\\?\UNC\server\..."); names are shown as
+  // the user knows them
+  if (real.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\\\" + real.substr(8);
+  if (real.rfind(L"\\\\?\\", 0) == 0 && real.size() > 6 && real[5] == L':') return real.substr(4);
   return real;
 }
 
@@ -151,9 +155,36 @@ void RemoveAbandonedTemps(const std::wstring& real) {
   ::FindClose(find);
 }
 
+// Writes the old bytes of a file about to be rewritten in place to a temporary file beside it, so
+// that a save killed halfway leaves them on the disk; removed once the rewrite is complete.
+class OldBytesCopy {
+ public:
+  OldBytesCopy(const std::wstring& real, std::string_view old) {
+    HANDLE file = CreateTemp(real, name_);
+    if (file == INVALID_HANDLE_VALUE) {
+      name_.clear();
+      return;
+    }
+    DWORD written = 0;
+    const bool whole = ::WriteFile(file, old.data(), static_cast<DWORD>(old.size()), &written, nullptr) &&
+                       written == old.size() && ::FlushFileBuffers(file);
+    ::CloseHandle(file);
+    if (!whole) Release();
+  }
+  void Release() {
+    if (!name_.empty()) ::DeleteFileW(name_.c_str());
+    name_.clear();
+  }
+
+ private:
+  std::wstring name_;
+};
+
 // Rewrites `real` in place: kept for files with several hard links (a move would cut them apart)
-// and for files in folders that take no new files. The free space is checked first; a failed write
-// puts the old bytes back.
+// and for files in folders that take no new files. The free space is checked first; the file is
+// emptied before the new bytes are written, so that a kill leaves the old file or a cut-off new one
+// that the reader refuses, never new bytes followed by an old tail, while the old bytes wait beside
+// it. A failed write puts the old bytes back.
 void WriteInPlace(const std::string& path, const std::wstring& real, std::string_view bytes) {
   HANDLE file = ::CreateFileW(real.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -181,21 +212,23 @@ void WriteInPlace(const std::string& path, const std::wstring& real, std::string
         available.QuadPart < bytes.size() - old.size() + kFreeSpaceMargin)
       fail(ERROR_DISK_FULL);
   }
+  OldBytesCopy oldCopy(real, old);
   const LARGE_INTEGER start{};
-  DWORD error = ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) ? WriteAll(file, bytes) : ::GetLastError();
-  if (error == 0 && !::SetEndOfFile(file)) error = ::GetLastError();
+  DWORD error = ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && ::SetEndOfFile(file) ? 0 : ::GetLastError();
+  if (error == 0) error = WriteAll(file, bytes);
   if (error == 0 && !::FlushFileBuffers(file)) error = ::GetLastError();
   if (error != 0) {
     // Put the old bytes back: the space they need was theirs a moment ago.
     DWORD written = 0;
-    if (::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) &&
-        ::WriteFile(file, old.data(), static_cast<DWORD>(old.size()), &written, nullptr)) {
-      ::SetEndOfFile(file);
-      ::FlushFileBuffers(file);
+    if (::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && ::SetEndOfFile(file) &&
+        ::WriteFile(file, old.data(), static_cast<DWORD>(old.size()), &written, nullptr) && written == old.size() &&
+        ::FlushFileBuffers(file)) {
+      oldCopy.Release();  // the copy goes only once the old bytes are whole again
     }
     fail(error);
   }
   if (!::CloseHandle(file)) FailCode(path, ::GetLastError());
+  oldCopy.Release();
 }
 
 }  // namespace
@@ -212,7 +245,18 @@ void IgnoreFileSizeLimitSignal() {}
 
 void SetWriteFunctionForTests(WriteFunction write) { TestWrite() = std::move(write); }
 
-void SafeWriteFile(const std::string& path, std::string_view bytes) {
+std::string RealFilePath(const std::string& path) {
+  if (path.empty()) return path;
+  const std::wstring wide = WidePath(path);
+  WIN32_FILE_ATTRIBUTE_DATA info;
+  if (!::GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &info)) return path;
+  const std::wstring real = FollowLinks(path, wide, info.dwFileAttributes);
+  return real == wide ? path : Utf8FromWide(real);
+}
+
+// Who may read a file is settled by the folder it is in: the user's own folders are his alone, so
+// `permissions` asks nothing more of Windows.
+void SafeWriteFile(const std::string& path, std::string_view bytes, std::optional<unsigned> /*permissions*/) {
   if (path.empty()) Fail(path, SystemErrorText(ENOENT));
   const std::wstring wide = WidePath(path);
   WIN32_FILE_ATTRIBUTE_DATA info;
@@ -240,6 +284,7 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
       }
       if (linked) {
         WriteInPlace(path, real, bytes);
+        RemoveAbandonedTemps(real);
         return;
       }
     }
@@ -251,6 +296,7 @@ void SafeWriteFile(const std::string& path, std::string_view bytes) {
     // A folder that takes no new files may still hold a file that may be written.
     if (exists && code == ERROR_ACCESS_DENIED && !(info.dwFileAttributes & FILE_ATTRIBUTE_READONLY)) {
       WriteInPlace(path, real, bytes);
+      RemoveAbandonedTemps(real);
       return;
     }
     FailCode(path, code);

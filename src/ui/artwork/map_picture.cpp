@@ -10,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "text/shown_text.h"
 #include "artwork/cell_templates.h"
 #include "document/sota_collection.h"
 #include "persistence/safe_file.h"
@@ -104,13 +105,14 @@ QImage RenderMapPicture(const TSotaCollection& doc, const MapPictureOptions& opt
   painter.setFont(CaptionFont(18, true));
   painter.drawText(
       QRect(kMargin, kMargin, textWidth, 26), Qt::AlignLeft | Qt::AlignVCenter,
-      QFontMetrics(painter.font()).elidedText(QString::fromStdString(doc.SotaNames[at]), Qt::ElideRight, textWidth));
+      QFontMetrics(painter.font()).elidedText(QString::fromStdString(ShownText(doc.SotaNames[at])), Qt::ElideRight, textWidth));
   painter.setPen(QColor(40, 40, 40));
   painter.setFont(CaptionFont(13, false));
   painter.drawText(
       QRect(kMargin, kMargin + 26, textWidth, 20), Qt::AlignLeft | Qt::AlignVCenter,
       QFontMetrics(painter.font())
-          .elidedText(QStringLiteral("Адрес: ") + QString::fromStdString(doc.Adresses[at]), Qt::ElideRight, textWidth));
+          .elidedText(QStringLiteral("Адрес: ") + QString::fromStdString(ShownText(doc.Adresses[at])), Qt::ElideRight,
+                      textWidth));
 
   for (int field : FieldsOfPage(page)) {
     const QRect area = FieldArea(field);
@@ -143,8 +145,16 @@ void SaveMapPicture(const QImage& picture, const std::string& path) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!picture.save(&buffer, "PNG")) throw EXMLException("Cannot create file \"" + path + "\". PNG encoding failed");
-  SafeWriteFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  const std::string refused = "Не удалось записать картинку \"" + path + "\". ";
+  if (!picture.save(&buffer, "PNG")) throw EXMLException(refused + "Картинку не удалось закодировать в PNG");
+  try {
+    SafeWriteFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+  } catch (const EXMLException& error) {
+    // the save names the file in the words of the document format; a picture is told in Russian
+    const std::string message = error.what();
+    const std::string format = "Cannot create file \"" + path + "\". ";
+    throw EXMLException(refused + (message.rfind(format, 0) == 0 ? message.substr(format.size()) : message));
+  }
 }
 
 }  // namespace hexoria

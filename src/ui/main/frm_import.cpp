@@ -15,6 +15,7 @@
 #include "persistence/import_settlement.h"
 #include "widgets/message_service.h"
 #include "widgets/option_button.h"
+#include "text/shown_text.h"
 
 namespace hexoria {
 
@@ -89,7 +90,7 @@ TfrmImport::TfrmImport(TSotaCollection& doc, const QString& folder, QWidget* par
   // On show: the first settlement on both sides, the target options named after the open document.
   from_[0]->setChecked(true);
   for (int i = 0; i < 3; ++i)
-    to_[static_cast<size_t>(i)]->setText(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
+    to_[static_cast<size_t>(i)]->setText(QString::fromStdString(ShownText(doc_.SotaNames[static_cast<size_t>(i)])));
   to_[0]->setChecked(true);
   // The window cannot be resized; it grows to the names of the chosen file's settlements.
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -114,12 +115,12 @@ void TfrmImport::cmdFileClick() {
   }
   source_ = std::move(read);
   from_[0]->setChecked(true);
-  from_[0]->setText(QString::fromStdString(source_.SotaNames[0]));
+  from_[0]->setText(QString::fromStdString(ShownText(source_.SotaNames[0])));
   const int settlements = ImportSourceSettlements(source_);
   for (int i = 1; i < 3; ++i) {
     const bool offered = settlements > i;
     from_[static_cast<size_t>(i)]->setEnabled(offered);
-    from_[static_cast<size_t>(i)]->setText(offered ? QString::fromStdString(source_.SotaNames[static_cast<size_t>(i)])
+    from_[static_cast<size_t>(i)]->setText(offered ? QString::fromStdString(ShownText(source_.SotaNames[static_cast<size_t>(i)]))
                                                    : QString::fromUtf8(kDefaultCaptions[i]));
   }
   txtFile_->setText(path);

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/shown_text.h"
 #include "artwork/cell_templates.h"
 #include "editing/frm_edit_sota.h"
 #include "main/document_label_panels.h"
@@ -447,14 +448,16 @@ void TfrmMain::RebuildTabs() {
 }
 
 void TfrmMain::ShowDocumentLabels() {
-  lblPlayerName_->setText(QString::fromStdString(doc_.PlayerName));
-  lblWorld_->setText(QString::fromStdString(doc_.WorldName));
+  // shortened before any layout: a text of megabytes is never measured whole
+  auto shown = [](const std::string& text) { return QString::fromStdString(ShownText(text)); };
+  lblPlayerName_->setText(shown(doc_.PlayerName));
+  lblWorld_->setText(shown(doc_.WorldName));
   for (int i = 0; i < tabControl_->Count() && i < kSettlements; ++i)
-    tabControl_->SetCaption(i, QString::fromStdString(doc_.SotaNames[static_cast<size_t>(i)]));
-  int shown = tabControl_->CurrentIndex();
-  if (shown < 0 || shown >= kSettlements) shown = kSettlements - 1;
-  lblSotaName_->setText(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(shown)]));
-  lblAdress_->setText(QString::fromStdString(doc_.Adresses[static_cast<size_t>(shown)]));
+    tabControl_->SetCaption(i, shown(doc_.SotaNames[static_cast<size_t>(i)]));
+  int current = tabControl_->CurrentIndex();
+  if (current < 0 || current >= kSettlements) current = kSettlements - 1;
+  lblSotaName_->setText(shown(doc_.SotaNames[static_cast<size_t>(current)]));
+  lblAdress_->setText(shown(doc_.Adresses[static_cast<size_t>(current)]));
 }
 
 void TfrmMain::CellClick(int f, int index) {

@@ -15,6 +15,7 @@
 #include "main/frm_main.h"
 #include "main/honeycomb_field.h"
 #include "widgets/message_service.h"
+#include "text/shown_text.h"
 
 namespace hexoria {
 
@@ -52,7 +53,7 @@ void TfrmMain::ConnectExportCommands() {
 
     MessageService& messages = MessageService::Instance();
     const int settlement = doc_.SotaIndex >= 0 && doc_.SotaIndex < kSettlements ? doc_.SotaIndex : 0;
-    QString name = QString::fromStdString(doc_.SotaNames[static_cast<size_t>(settlement)]).trimmed();
+    QString name = QString::fromStdString(ShownText(doc_.SotaNames[static_cast<size_t>(settlement)], 64)).trimmed();
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|]")), QStringLiteral("_"));
     if (name.isEmpty()) name = QStringLiteral("карта");
     QString path = messages.SaveFileName(this, QStringLiteral("Экспорт карты"),

@@ -2,13 +2,14 @@
 // What keeps a player's work safe in the planner window: the backup of the previous file on save,
 // the recovery copy of a modified document, and the offer to bring one back after a crash.
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
 
 #include "main/frm_main.h"
+#include "main/frm_recovery.h"
 #include "main/recovery_keeper.h"
 #include "main/settlement_tabs.h"
 #include "persistence/backup_file.h"
@@ -50,9 +51,7 @@ void TfrmMain::ConnectRecoveryCommands() {
         return true;
       },
       this);
-  bool ok = false;
-  const int seconds = QString::fromStdString(ReadOption(optionsIni_, kIniRecoveryInterval)).toInt(&ok);
-  recovery_->SetIntervalSeconds(ok && seconds > 0 ? seconds : 60);
+  recovery_->SetIntervalSeconds(RecoveryIntervalSeconds(ReadOption(optionsIni_, kIniRecoveryInterval)));
   // once the window is up, copies left by a crash are offered
   QTimer::singleShot(0, this, [this] { OfferRecovery(); });
 
@@ -66,35 +65,50 @@ void TfrmMain::KeepBackupBeforeSave(const QString& path) {
 
 void TfrmMain::OfferRecovery() {
   std::vector<RecoveryKeeper::Leftover> leftovers = recovery_->TakeLeftovers();
-  for (RecoveryKeeper::Leftover& leftover : leftovers) {
-    const QString what = leftover.fileName.isEmpty()
-                             ? QStringLiteral("нового файла")
-                             : QStringLiteral("файла ") + QFileInfo(leftover.fileName).fileName();
-    const QString when = QLocale::system().toString(leftover.savedAt, QLocale::ShortFormat);
-    const int answer =
-        MessageService::Instance().Show(this,
-                                        QStringLiteral("Восстановить несохранённые изменения ") + what +
-                                            QStringLiteral(" от ") + when + QStringLiteral("?"),
-                                        QStringLiteral("Восстановление"), MessageService::Yes | MessageService::No,
-                                        MessageService::Icon::Question, MessageService::Yes);
-    if (answer == MessageService::No) {
-      RecoveryKeeper::RemoveLeftover(leftover);
-      continue;
+  if (leftovers.empty()) return;
+  if (leftovers.size() > 1) {
+    // several at once: one window lists them all
+    std::vector<TfrmRecovery::Entry> entries;
+    for (const RecoveryKeeper::Leftover& leftover : leftovers) entries.push_back({leftover.fileName, leftover.savedAt});
+    TfrmRecovery window(entries, this);
+    MessageService::Instance().RunModal(window);
+    if (window.Chosen() == TfrmRecovery::Choice::DeleteAll) {
+      for (RecoveryKeeper::Leftover& leftover : leftovers) RecoveryKeeper::RemoveLeftover(leftover);
+    } else if (window.Chosen() == TfrmRecovery::Choice::Restore) {
+      RecoveryKeeper::Leftover& chosen = leftovers.at(static_cast<size_t>(window.Selected()));
+      RestoreRecoveryCopy(chosen.documentPath, chosen.fileName);
+      RecoveryKeeper::RemoveLeftover(chosen);
     }
-    if (answer != MessageService::Yes) continue;  // closed without an answer: asked again next time
-    // a copy that cannot be read is of no use: it was reported and goes
-    const bool restored = RestoreRecoveryCopy(leftover.documentPath, leftover.fileName);
-    RecoveryKeeper::RemoveLeftover(leftover);
-    // one document at a time; further copies wait for the next start
-    if (restored) break;
+    // the others wait for the next start (their locks go with `leftovers`)
+    return;
   }
+  RecoveryKeeper::Leftover& leftover = leftovers.front();
+  const QString what = leftover.fileName.isEmpty()
+                           ? QStringLiteral("нового файла")
+                           : QStringLiteral("файла ") + QDir::toNativeSeparators(leftover.fileName);
+  const int answer = MessageService::Instance().Show(
+      this,
+      QStringLiteral("Восстановить несохранённые изменения ") + what + QStringLiteral(" от ") +
+          RecoveryTimeText(leftover.savedAt) + QStringLiteral("?"),
+      QStringLiteral("Восстановление"), MessageService::Yes | MessageService::No, MessageService::Icon::Question,
+      MessageService::Yes);
+  if (answer == MessageService::No) {
+    RecoveryKeeper::RemoveLeftover(leftover);
+    return;
+  }
+  if (answer != MessageService::Yes) return;  // closed without an answer: asked again next time
+  RestoreRecoveryCopy(leftover.documentPath, leftover.fileName);
+  RecoveryKeeper::RemoveLeftover(leftover);
 }
 
 bool TfrmMain::RestoreRecoveryCopy(const QString& documentPath, const QString& fileName) {
   bool upgraded = false;
   if (!LoadFile(documentPath, upgraded)) return false;
-  // the restored work belongs to the file it was made on, and is not saved yet
-  fileName_ = fileName;
+  // the restored work belongs to the file it was made on, and is not saved yet; a file under that
+  // name that is no planner document (the description may name any file) is never saved over
+  // without asking: the work then comes back as a new document
+  const bool mayReplace = fileName.isEmpty() || MayReplaceWithDocument(Std(fileName));
+  fileName_ = mayReplace ? fileName : QString();
   newFile_ = fileName_.isEmpty();
   ShowFileNamePanel();
   StartNewHistory();
@@ -108,6 +122,14 @@ bool TfrmMain::RestoreRecoveryCopy(const QString& documentPath, const QString& f
   // this planner's own copy exists before the old one goes
   recovery_->WriteNow();
   recovery_->WaitForWrites();
+  if (!mayReplace) {
+    MessageService::Instance().Show(
+        this,
+        QStringLiteral("Файл ") + QDir::toNativeSeparators(fileName) +
+            QStringLiteral(" не является документом планировщика, поэтому изменения открыты как новый файл. "
+                           "Сохраните их под нужным именем."),
+        QStringLiteral("Восстановление"), MessageService::Ok, MessageService::Icon::Warning);
+  }
   return true;
 }
 

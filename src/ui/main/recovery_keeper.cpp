@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
+#include "persistence/file_access.h"
 #include "persistence/recovery_file.h"
 #include "widgets/clock.h"
 
@@ -55,7 +56,8 @@ RecoveryKeeper::~RecoveryKeeper() {
 }
 
 void RecoveryKeeper::SetIntervalSeconds(int seconds) {
-  const int ms = std::max(1, seconds) * 1000;
+  // in range before it becomes milliseconds, so that no stored value overflows
+  const int ms = std::clamp(seconds, kMinRecoveryIntervalSeconds, kMaxRecoveryIntervalSeconds) * 1000;
   interval_.setInterval(ms);
   pause_.setInterval(std::min(kPauseMs, ms));
 }
@@ -76,10 +78,10 @@ void RecoveryKeeper::WriteNow() {
   if (!source_ || !source_(*copy, fileName)) return;
   if (!lock_) {
     // the folder and the lock that marks this planner's copies as its own come with the first copy
-    QDir().mkpath(folder_);
+    MakePrivateFolder(Std(folder_));
     lock_ = std::make_unique<QLockFile>(LockPath(folder_, id_));
     lock_->setStaleLockTime(0);  // held for the whole run; only a planner that is gone leaves it stale
-    lock_->tryLock(0);
+    if (lock_->tryLock(0)) MakeFileOwnerOnly(Std(LockPath(folder_, id_)));
   }
   changedSinceCopy_ = false;
   copyWritten_ = true;
@@ -114,23 +116,44 @@ void RecoveryKeeper::WaitForWrites() { worker_.waitForDone(); }
 bool RecoveryKeeper::LastWriteFailed() const { return failed_->load(); }
 
 std::vector<RecoveryKeeper::Leftover> RecoveryKeeper::TakeLeftovers() {
-  std::vector<Leftover> found;
+  // a folder left readable by others (by an older version) is narrowed before anything is read
+  if (QFileInfo(folder_).isDir()) MakePrivateFolder(Std(folder_));
+  // only descriptions this program wrote count; anything else in the folder is left alone
+  struct Described {
+    std::string id;
+    RecoveryInfo info;
+  };
+  std::vector<Described> described;
   for (const std::string& stdId : RecoveryIds(Std(folder_))) {
-    const QString id = QString::fromStdString(stdId);
-    if (id == id_) continue;
+    if (QString::fromStdString(stdId) == id_) continue;
+    if (std::optional<RecoveryInfo> info = ReadValidRecoveryInfo(Std(folder_), stdId))
+      described.push_back({stdId, std::move(*info)});
+  }
+  // newest first ("yyyy-MM-ddTHH:mm:ss" sorts as text)
+  std::sort(described.begin(), described.end(),
+            [](const Described& a, const Described& b) { return a.info.savedAt > b.info.savedAt; });
+  std::vector<Leftover> found;
+  for (const Described& d : described) {
+    if (found.size() >= kMaxOffered) break;
+    const QString id = QString::fromStdString(d.id);
+    const QDateTime savedAt = QDateTime::fromString(QString::fromStdString(d.info.savedAt), Qt::ISODate);
+    if (!savedAt.isValid()) continue;  // a day the calendar does not have: not written by a planner
     auto lock = std::make_shared<QLockFile>(LockPath(folder_, id));
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0)) continue;  // its planner is still running
-    const RecoveryInfo info = ReadRecoveryInfo(Std(folder_), stdId);
     Leftover leftover;
     leftover.id = id;
-    leftover.fileName = QString::fromStdString(info.fileName);
-    leftover.savedAt = QDateTime::fromString(QString::fromStdString(info.savedAt), Qt::ISODate);
-    leftover.documentPath = QString::fromStdString(RecoveryDocumentPath(Std(folder_), stdId));
+    leftover.fileName = QString::fromStdString(d.info.fileName);
+    leftover.savedAt = savedAt;
+    leftover.documentPath = QString::fromStdString(RecoveryDocumentPath(Std(folder_), d.id));
     leftover.lock = std::move(lock);
+    // a copy of ours that no longer reads (cut off by the crash) is of no use to anybody
+    if (!RecoveryCopyReads(Std(folder_), d.id)) {
+      RemoveLeftover(leftover);
+      continue;
+    }
     found.push_back(std::move(leftover));
   }
-  std::sort(found.begin(), found.end(), [](const Leftover& a, const Leftover& b) { return a.savedAt > b.savedAt; });
   return found;
 }
 

@@ -63,7 +63,11 @@ class RecoveryKeeper : public QObject {
   // True when the last write failed (the next one is tried all the same).
   bool LastWriteFailed() const;
 
-  // Copies left by planners that no longer run, newest first.
+  // At most this many copies are offered at one start; older ones wait for a later start.
+  static constexpr size_t kMaxOffered = 20;
+
+  // Copies left by planners that no longer run, newest first: only those whose description this
+  // program wrote and whose document reads (a copy of ours that does not read is removed).
   std::vector<Leftover> TakeLeftovers();
   static void RemoveLeftover(Leftover& leftover);
 

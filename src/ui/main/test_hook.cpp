@@ -61,6 +61,9 @@ void InstallTestHook(TfrmMain& window) {
       static LoggedAnswers answers(value);  // installed until the program ends
     } else if (name == QLatin1String("edit")) {
       QTimer::singleShot(0, &window, [&window, value] { EditCell(window, value); });
+    } else if (name == QLatin1String("grab")) {
+      // the whole window laid out and painted once, as a measurement of opening needs
+      QTimer::singleShot(0, &window, [&window] { window.grab(); });
     } else if (name == QLatin1String("close")) {
       QTimer::singleShot(0, &window, [&window] { window.close(); });
     }

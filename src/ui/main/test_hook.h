@@ -12,6 +12,8 @@ class TfrmMain;
 //                  being shown, and its caption and text are appended to PATH;
 //   edit=KEY       the cell KEY ("1_15") of the current settlement is double-clicked and the cell
 //                  editor confirmed with the purpose "Кадериум";
+//   grab           the whole window is laid out and painted into a picture once (to measure how
+//                  long opening a document takes until the window is drawn);
 //   close          the window is closed as with "Выход".
 // Without the variable nothing happens.
 void InstallTestHook(TfrmMain& window);

@@ -124,7 +124,6 @@ void TfrmUpdate::FormCreate() {
   txtPort->clear();
   storage_ = TOrmaPropStorage::CreateFor(this);
   if (storage_ != nullptr) {
-    posIniCreated_ = !QFileInfo::exists(storage_->IniFileName());
     storage_->Restore();
   }
   const QString name = storage_ != nullptr ? storage_->ReadValue(QStringLiteral("ProxyName"), QString()) : QString();
@@ -198,14 +197,13 @@ void TfrmUpdate::done(int result) {
 void TfrmUpdate::FormClose() {
   if (storage_ == nullptr) return;
   storage_->Save();
+  // the credentials are only hidden from a casual look (the key is built in): the settings file that
+  // holds them is left readable by its owner alone, whoever created it
+  std::vector<std::pair<QString, QString>> credentials;
   if (txtPass->text() != QLatin1String(kPasswordPlaceholder))
-    storage_->WriteValue(QStringLiteral("ProxyPass"),
-                         QString::fromStdString(StoreCredential(txtPass->text().toStdString())));
-  storage_->WriteValue(QStringLiteral("ProxyName"),
-                       QString::fromStdString(StoreCredential(txtName->text().toStdString())));
-  // a settings file this window created holds the credentials: only its owner may read it; a file
-  // that existed before keeps the permissions it had
-  if (posIniCreated_) QFile::setPermissions(storage_->IniFileName(), QFile::ReadOwner | QFile::WriteOwner);
+    credentials.emplace_back(QStringLiteral("ProxyPass"), QString::fromStdString(StoreCredential(txtPass->text().toStdString())));
+  credentials.emplace_back(QStringLiteral("ProxyName"), QString::fromStdString(StoreCredential(txtName->text().toStdString())));
+  storage_->WritePrivateValues(credentials);
 }
 
 }  // namespace hexoria

@@ -52,7 +52,6 @@ class TfrmUpdate : public QDialog {
   const TSotaCollection& doc_;
   QString storedPassword_;
   QString siteRoot_;
-  bool posIniCreated_ = false;
   TOrmaPropStorage* storage_ = nullptr;
   UpdateClient* client_ = nullptr;
 

@@ -5,6 +5,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 
@@ -71,34 +72,127 @@ QByteArray Charset(const QByteArray& contentType) {
 
 }  // namespace
 
+// The request itself, on its own thread: a fresh network manager (no remembered proxy password, no
+// reused connection), the reply read with its size capped, the outcome sent back as a signal.
+class UpdateFetch : public QObject {
+  Q_OBJECT
+ public:
+  void Start(const QUrl& url, const ProxySettings& proxy) {
+    manager_ = new QNetworkAccessManager(this);
+    throughProxy_ = proxy.use;
+    if (proxy.use)
+      manager_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host.trimmed(),
+                                       static_cast<quint16>(proxy.port), proxy.user, proxy.password));
+    else
+      manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    reply_ = manager_->get(request);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, &UpdateFetch::CheckHeaders);
+    connect(reply_, &QNetworkReply::readyRead, this, &UpdateFetch::ReadSome);
+    connect(reply_, &QNetworkReply::finished, this, &UpdateFetch::Finish);
+  }
+
+  // Stops the reply; nothing is reported any more.
+  void Abort() {
+    if (reply_ == nullptr) return;
+    reply_->disconnect(this);
+    reply_->abort();
+    reply_ = nullptr;
+  }
+
+ signals:
+  void done(bool ok, const QString& text, const QString& error);
+
+ private:
+  void Fail(const QString& error) {
+    if (reply_ == nullptr) return;
+    failure_ = error;
+    reply_->abort();  // finishes the reply, which reports failure_
+  }
+
+  void CheckHeaders() {
+    if (reply_ == nullptr) return;
+    qint64 size = 0;
+    for (const QNetworkReply::RawHeaderPair& header : reply_->rawHeaderPairs())
+      size += header.first.size() + header.second.size() + 4;
+    if (size > UpdateClient::kMaxHeaderBytes)
+      Fail(QStringLiteral("Заголовки ответа сервера больше %1 КБ.").arg(UpdateClient::kMaxHeaderBytes / 1024));
+  }
+
+  void ReadSome() {
+    if (reply_ == nullptr) return;
+    if (body_.size() + reply_->bytesAvailable() > UpdateClient::kMaxReplyBytes) {
+      Fail(QStringLiteral("Ответ сервера больше %1 КБ.").arg(UpdateClient::kMaxReplyBytes / 1024));
+      return;
+    }
+    body_ += reply_->readAll();
+  }
+
+  void Finish() {
+    if (reply_ == nullptr) return;
+    QNetworkReply* reply = reply_;
+    bool ok = false;
+    QString text, error;
+    if (failure_.isEmpty() && reply->error() == QNetworkReply::NoError) ReadSome();
+    if (!failure_.isEmpty()) {
+      error = failure_;
+    } else if (reply->error() != QNetworkReply::NoError ||
+               reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
+      error = ErrorText(*reply, throughProxy_);
+    } else {
+      ok = true;
+      const QByteArray charset = Charset(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+      text = QString::fromStdString(UpdateReplyText(body_.toStdString(), charset.toStdString()));
+    }
+    reply->disconnect(this);
+    reply->deleteLater();
+    reply_ = nullptr;
+    emit done(ok, text, error);
+  }
+
+  QNetworkAccessManager* manager_ = nullptr;
+  QNetworkReply* reply_ = nullptr;
+  QByteArray body_;
+  QString failure_;  // why the request itself stopped the reply
+  bool throughProxy_ = false;
+};
+
 UpdateClient::UpdateClient(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
   timer_->setSingleShot(true);
-  connect(timer_, &QTimer::timeout, this,
-          [this] { Fail(QStringLiteral("Сервер не ответил за %1 с.").arg((TimeLimitMs() + 999) / 1000)); });
+  connect(timer_, &QTimer::timeout, this, [this] {
+    // reported at once; the request is aborted on its own thread, whatever it is busy with
+    Done(false, QString(), QStringLiteral("Сервер не ответил за %1 с.").arg((TimeLimitMs() + 999) / 1000));
+  });
 }
 
-UpdateClient::~UpdateClient() { Reset(); }
+UpdateClient::~UpdateClient() { Abandon(); }
 
 void UpdateClient::SetTimeLimitForTests(int milliseconds) { g_timeLimitMs = milliseconds; }
 
 int UpdateClient::TimeLimitMs() { return g_timeLimitMs > 0 ? g_timeLimitMs : kDefaultTimeLimitMs; }
 
-void UpdateClient::Reset() {
+void UpdateClient::Abandon() {
   timer_->stop();
-  if (reply_) {
-    reply_->disconnect(this);
-    reply_->abort();
-    reply_->deleteLater();
-  }
-  reply_ = nullptr;
-  if (manager_ != nullptr) manager_->deleteLater();
-  manager_ = nullptr;
-  body_.clear();
-  failure_.clear();
+  if (fetch_ == nullptr) return;
+  fetch_->disconnect(this);
+  UpdateFetch* fetch = fetch_;
+  QThread* thread = thread_;
+  fetch_ = nullptr;
+  thread_ = nullptr;
+  // the fetch and its manager go on their thread (a manager whose network thread is busy waits for
+  // it), then the thread ends and goes too
+  QMetaObject::invokeMethod(fetch, [fetch, thread] {
+    fetch->Abort();
+    delete fetch;
+    thread->quit();
+  });
 }
 
 void UpdateClient::Get(const QString& address, const ProxySettings& proxy) {
-  Reset();
+  Abandon();
   const QUrl url = QUrl::fromEncoded(address.toUtf8(), QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
   QString refusal;
@@ -113,69 +207,24 @@ void UpdateClient::Get(const QString& address, const ProxySettings& proxy) {
     return;
   }
 
-  // a fresh manager per request: no remembered proxy password, no reused connection
-  manager_ = new QNetworkAccessManager(this);
-  throughProxy_ = proxy.use;
-  if (proxy.use)
-    manager_->setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host.trimmed(), static_cast<quint16>(proxy.port),
-                                     proxy.user, proxy.password));
-  else
-    manager_->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-
-  QNetworkRequest request(url);
-  request.setRawHeader("Accept", "text/html, */*");
-  request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
-  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-  reply_ = manager_->get(request);
-  connect(reply_, &QNetworkReply::readyRead, this, &UpdateClient::OnReadyRead);
-  connect(reply_, &QNetworkReply::finished, this, &UpdateClient::OnFinished);
+  thread_ = new QThread;
+  thread_->setObjectName(QStringLiteral("update-request"));
+  connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+  fetch_ = new UpdateFetch;
+  fetch_->moveToThread(thread_);
+  connect(fetch_, &UpdateFetch::done, this, &UpdateClient::Done);
+  thread_->start();
+  UpdateFetch* fetch = fetch_;
+  QMetaObject::invokeMethod(fetch, [fetch, url, proxy] { fetch->Start(url, proxy); });
   timer_->start(TimeLimitMs());
 }
 
-void UpdateClient::Fail(const QString& error) {
-  if (!reply_) return;
-  failure_ = error;
-  reply_->abort();  // finishes the reply, which reports failure_
-}
-
-void UpdateClient::OnReadyRead() {
-  if (!reply_) return;
-  if (body_.size() + reply_->bytesAvailable() > kMaxReplyBytes) {
-    Fail(QStringLiteral("Ответ сервера больше %1 КБ.").arg(kMaxReplyBytes / 1024));
-    return;
-  }
-  body_ += reply_->readAll();
-}
-
-void UpdateClient::OnFinished() {
-  if (!reply_) return;
-  timer_->stop();
-  QNetworkReply* reply = reply_;
-  bool ok = false;
-  QString text, error;
-  if (!failure_.isEmpty()) {
-    error = failure_;
-  } else {
-    if (reply->error() == QNetworkReply::NoError) OnReadyRead();
-    if (!failure_.isEmpty()) {
-      error = failure_;
-    } else if (reply->error() != QNetworkReply::NoError ||
-               reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400) {
-      error = ErrorText(*reply, throughProxy_);
-    } else {
-      ok = true;
-      const QByteArray charset = Charset(reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-      text = QString::fromStdString(UpdateReplyText(body_.toStdString(), charset.toStdString()));
-    }
-  }
-  reply->disconnect(this);
-  reply->deleteLater();
-  reply_ = nullptr;
-  manager_->deleteLater();
-  manager_ = nullptr;
-  body_.clear();
-  failure_.clear();
+void UpdateClient::Done(bool ok, const QString& text, const QString& error) {
+  if (fetch_ == nullptr) return;
+  Abandon();
   emit finished(ok, text, error);
 }
 
 }  // namespace hexoria
+
+#include "update_client.moc"

@@ -2,13 +2,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-class QNetworkAccessManager;
-
+class QThread;
 class QTimer;
 
 namespace hexoria {
@@ -22,21 +19,27 @@ struct ProxySettings {
   QString password;
 };
 
+class UpdateFetch;
+
 // One HTTP GET of the update question, asynchronous: the caller's window keeps repainting while it
 // runs. The answer is limited in time and size, so a silent or endless server cannot hold the
-// program; both are reported like any other failure.
+// program; both are reported like any other failure. The request runs on a thread of its own with a
+// network manager of its own: the network stack reads a header line whole before anything can look
+// at it, and a manager busy with a huge one takes seconds to go away; that wait falls on the
+// request's thread, never on the window's.
 class UpdateClient : public QObject {
   Q_OBJECT
  public:
   static constexpr int kDefaultTimeLimitMs = 10000;
   static constexpr qint64 kMaxReplyBytes = 64 * 1024;
+  static constexpr qint64 kMaxHeaderBytes = 16 * 1024;
 
   explicit UpdateClient(QObject* parent = nullptr);
   ~UpdateClient() override;
 
   // Starts the request; a running one is abandoned first. `finished` follows in every case.
   void Get(const QString& address, const ProxySettings& proxy);
-  bool Busy() const { return reply_ != nullptr; }
+  bool Busy() const { return fetch_ != nullptr; }
 
   // The time limit of every request from now on (tests use a short one); 0 or less restores 10 s.
   static void SetTimeLimitForTests(int milliseconds);
@@ -48,17 +51,13 @@ class UpdateClient : public QObject {
   void finished(bool ok, const QString& text, const QString& error);
 
  private:
-  void Fail(const QString& error);
-  void OnReadyRead();
-  void OnFinished();
-  void Reset();
+  void Done(bool ok, const QString& text, const QString& error);
+  // Lets the running request go: it is aborted and cleaned up on its own thread.
+  void Abandon();
 
-  QNetworkAccessManager* manager_ = nullptr;
-  QPointer<QNetworkReply> reply_;
+  UpdateFetch* fetch_ = nullptr;
+  QThread* thread_ = nullptr;
   QTimer* timer_ = nullptr;
-  QByteArray body_;
-  QString failure_;  // why the client itself stopped the reply
-  bool throughProxy_ = false;
 };
 
 }  // namespace hexoria

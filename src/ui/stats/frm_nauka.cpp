@@ -24,6 +24,7 @@
 #include "widgets/clock.h"
 #include "widgets/list_width.h"
 #include "widgets/orma_prop_storage.h"
+#include "text/shown_text.h"
 
 namespace hexoria {
 
@@ -135,7 +136,7 @@ TfrmNauka::TfrmNauka(TSotaCollection& doc, QWidget* parent) : QDialog(parent), d
   storage_ = TOrmaPropStorage::CreateFor(this);
   if (storage_ != nullptr) storage_->Restore();
   for (int k = 0; k < std::clamp(doc_.HowSotas, 1, kSettlements); ++k)
-    list_->addItem(QString::fromStdString(doc_.SotaNames[static_cast<size_t>(k)]));
+    list_->addItem(QString::fromStdString(ShownText(doc_.SotaNames[static_cast<size_t>(k)])));
   for (int r = 1; r <= 5; ++r) txtNauka_[static_cast<size_t>(r)]->setText(QString::number(doc_.NaukaLevel.At({r})));
   prihod_ = doc_.PrihodArray;
   FitListWidth(list_);

@@ -394,4 +394,12 @@ bool TOrmaPropStorage::WriteValue(const QString& key, const QString& value) {
   return WriteIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(), value.toStdString());
 }
 
+bool TOrmaPropStorage::WritePrivateValues(const std::vector<std::pair<QString, QString>>& values) {
+  if (!Active()) return false;
+  Readings().files.erase(iniFileName_.toStdString());
+  std::vector<std::pair<std::string, std::string>> stdValues;
+  for (const auto& [key, value] : values) stdValues.emplace_back(key.toStdString(), value.toStdString());
+  return WriteIniValues(iniFileName_.toStdString(), iniSection_.toStdString(), stdValues, true);
+}
+
 }  // namespace hexoria

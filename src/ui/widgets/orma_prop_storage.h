@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "persistence/settings_table.h"
 
@@ -65,6 +67,8 @@ class TOrmaPropStorage : public QObject {
   QString ReadValue(const QString& key, const QString& defaultValue) const;
   // False when the file could not be written.
   bool WriteValue(const QString& key, const QString& value);
+  // Several values in one write that leaves the file readable by its owner alone (credentials).
+  bool WritePrivateValues(const std::vector<std::pair<QString, QString>>& values);
 
  private:
   bool Active() const;

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -136,7 +137,9 @@ TEST_F(MapCommand, BadArgumentsAndFilesAreRefused) {
       {{"map", Doc(), Out(), "--scale"}, 2, "После --scale нужно значение"},
       {{"map", Doc(), Out(), "--colour", "red"}, 2, "Неизвестный параметр «--colour»"},
       {{"map", dir_.File("missing.xml"), Out()}, 1, "missing.xml"},
-      {{"map", Doc(), dir_.File("no-such-folder/map.png")}, 1, "no-such-folder"},
+      {{"map", Doc(), dir_.File("no-such-folder/map.png")},
+       1,
+       "Не удалось записать картинку \"" + dir_.File("no-such-folder/map.png") + "\". Нет такого файла или папки\n"},
   };
   for (const auto& c : cases) {
     const CliOutput o = RunCli(c.args);
@@ -145,6 +148,48 @@ TEST_F(MapCommand, BadArgumentsAndFilesAreRefused) {
     EXPECT_TRUE(o.out.empty());
     EXPECT_EQ(ReadText(Out()), "old picture") << "the target was touched by " << c.args.back();
   }
+}
+
+// The picture never replaces the document it is drawn from (also through a link or a second hard
+// link), nor an existing file that is no PNG picture unless --force is given; a settlement the
+// document does not use is refused before anything is drawn.
+TEST_F(MapCommand, RefusesToOverwriteTheDocumentOrAFileThatIsNoPicture) {
+  const std::string document = ReadText(Doc());
+  std::filesystem::create_symlink(Doc(), dir_.File("link.png"));
+  std::filesystem::create_hard_link(Doc(), dir_.File("hard.png"));
+  WriteText(dir_.File("notes.jpg"), "holiday photos");
+  WriteText(dir_.File("-"), "a file named dash");
+  const struct {
+    std::string out;
+    std::vector<std::string> options;
+    int code;
+    std::string message;
+  } cases[] = {
+      {Doc(), {}, 1, "это сам документ"},
+      {dir_.File("link.png"), {"--force"}, 1, "это сам документ"},
+      {dir_.File("hard.png"), {}, 1, "это сам документ"},
+      {dir_.File("notes.jpg"), {}, 1, "не является картинкой PNG. Чтобы заменить его, добавьте --force"},
+      {dir_.File("-"), {}, 1, "не является картинкой PNG"},
+      {Out(), {"--settlement", "7"}, 2, "Поселения 7 в документе нет"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = ReadText(c.out);
+    std::vector<std::string> args = {"map", Doc(), c.out};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const CliOutput o = RunCli(args);
+    EXPECT_EQ(o.code, c.code) << c.out;
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_EQ(ReadText(c.out), before) << c.out;
+  }
+  EXPECT_EQ(ReadText(Doc()), document);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.File("link.png")));
+  // a PNG picture is replaced; anything else only with --force
+  ASSERT_EQ(RunCli({"map", Doc(), Out()}).code, 0);
+  ASSERT_EQ(RunCli({"map", Doc(), Out(), "--page", "3"}).code, 0);
+  EXPECT_EQ(QImage(QString::fromStdString(Out())).size(), MapPictureSize(3));
+  const CliOutput forced = RunCli({"map", Doc(), dir_.File("notes.jpg"), "--force"});
+  EXPECT_EQ(forced.code, 0) << forced.err;
+  EXPECT_FALSE(QImage(QString::fromStdString(dir_.File("notes.jpg")), "PNG").isNull());
 }
 
 // The installed tool draws on a machine without a display.
