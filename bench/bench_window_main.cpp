@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 
 #include "../tests/core/persistence/full_document.h"
 #include "main/frm_main.h"
@@ -68,6 +70,44 @@ void BM_RedrawAll(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RedrawAll)->Unit(benchmark::kMillisecond);
+
+// The same at the zoom a player uses to read the map on a high-DPI screen: the pictures drawn anew
+// for 200 % (times the screen's pixel ratio, HEXORIA_BENCH_SCALE), the page painted with them and
+// its fill labels.
+void BM_RedrawAllZoom200(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
+  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  window.SetZoomPercent(state.range(0));
+  QApplication::processEvents();
+  for (auto _ : state) {
+    window.RedrawAll();
+    window.repaint();
+    QApplication::processEvents();
+  }
+  state.counters["scale"] = window.Field(1)->PictureScale();
+}
+BENCHMARK(BM_RedrawAllZoom200)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The whole home field painted at 200 %, the part scrolled out of view included: the largest
+// picture a page ever paints (1730 × 706 points, at a pixel ratio of 2 that many pixels times four).
+void BM_PaintWholeFieldZoom200(benchmark::State& state) {
+  FullDocumentSettings settings;
+  hexoria::TfrmMain window;
+  window.show();
+  QApplication::processEvents();
+  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
+  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  window.SetZoomPercent(state.range(0));
+  QApplication::processEvents();
+  hexoria::HoneycombField* home = window.Field(1);
+  for (auto _ : state) benchmark::DoNotOptimize(home->grab());
+  state.counters["scale"] = home->PictureScale();
+}
+BENCHMARK(BM_PaintWholeFieldZoom200)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The pictures alone, without painting: how much of the above is the painting.
 void BM_RedrawAllPicturesOnly(benchmark::State& state) {
@@ -154,7 +194,15 @@ BENCHMARK(BM_RefreshQuickView)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // a desktop screen of 1600 × 1000 with room for the window at 100 %; HEXORIA_BENCH_SCALE gives it
+  // a pixel ratio (2 for a high-DPI screen)
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const std::string screens = (std::filesystem::temp_directory_path() / "hexoria-bench-screens.json").string();
+    std::ofstream(screens) << R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1600, "height": 1000,)"
+                              R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(screens));
+  }
+  if (!qEnvironmentVariableIsEmpty("HEXORIA_BENCH_SCALE")) qputenv("QT_SCALE_FACTOR", qgetenv("HEXORIA_BENCH_SCALE"));
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -51,7 +51,7 @@ set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
 set(CMAKE_AR /usr/bin/${mingw_triplet}-gcc-ar-posix CACHE FILEPATH "")
 set(CMAKE_RANLIB /usr/bin/${mingw_triplet}-gcc-ranlib-posix CACHE FILEPATH "")
-set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} $cache/gmp $cache/googletest $cache/json)
+set(CMAKE_FIND_ROOT_PATH /usr/${mingw_triplet} $cache/gmp $cache/googletest $cache/json $cache/libdeflate)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
@@ -147,4 +147,26 @@ copy_json() {
   cp -r /usr/include/nlohmann "$cache/json/include/"
   cp -r /usr/share/cmake/nlohmann_json "$cache/json/share/cmake/"
   echo "$recipe" >"$cache/json/.recipe"
+}
+
+# libdeflate, which packs the map pictures, from Debian's source the same way (a static library).
+build_libdeflate() {
+  local version
+  version=$(apt-cache policy libdeflate-dev | awk '/Candidate:/ {print $2}')
+  local recipe="libdeflate $version static"
+  if is_current libdeflate "$recipe"; then return; fi
+  echo "Building libdeflate $version for Windows"
+  local src
+  src=$(fetch_source libdeflate "$version")
+  rm -rf "$cache/libdeflate" "$cache/build/libdeflate"
+  mkdir -p "$cache/build/libdeflate"
+  # its own Makefile; only the static library is needed
+  (cp -r "$src/." "$cache/build/libdeflate/" && cd "$cache/build/libdeflate" &&
+    nice -n "$build_nice" make -j"$(nproc)" libdeflatestatic.lib CC=$mingw_triplet-gcc-posix AR=$mingw_triplet-gcc-ar-posix \
+      >"$cache/build/libdeflate.log" 2>&1 &&
+    mkdir -p "$cache/libdeflate/lib" "$cache/libdeflate/include" &&
+    cp libdeflatestatic.lib "$cache/libdeflate/lib/libdeflate.a" && cp libdeflate.h "$cache/libdeflate/include/") ||
+    { echo "libdeflate failed to build; see $cache/build/libdeflate.log" >&2; tail -n 30 "$cache/build/libdeflate.log" >&2; return 1; }
+  echo "$recipe" >"$cache/libdeflate/.recipe"
+  rm -rf "$cache/build/libdeflate"
 }

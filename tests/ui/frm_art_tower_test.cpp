@@ -15,9 +15,9 @@
 #include "editing/frm_art_tower.h"
 #include "editing/frm_art_tower_war.h"
 #include "editing/tower_slot_picture.h"
-#include "main/main_services.h"
 #include "modal_dialog_support.h"
 #include "screenshot_support.h"
+#include "widgets/main_services.h"
 #include "widgets/settings_folder.h"
 #include "window_test_support.h"
 

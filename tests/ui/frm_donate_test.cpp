@@ -158,6 +158,7 @@ class TfrmDonateTest : public QObject {
     QVERIFY(Find<QLabel>(&w, "lblSite")->text().contains(QStringLiteral("http://mirror.test:81")));
     QVERIFY(!Find<QLabel>(&w, "imgLogo")->pixmap().isNull());
     QVERIFY(!Find<QLabel>(&w, "lblMaker")->text().isEmpty());
+    QVERIFY(Find<QLabel>(&w, "lblLicense")->text().contains(QStringLiteral("GNU General Public License версии 3")));
     hexoria::test::SaveScreenshot(&w, QStringLiteral("frmAbout"));
     w.lblSiteClick();
     QCOMPARE(messages_->opened.size(), size_t{1});

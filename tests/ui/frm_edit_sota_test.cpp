@@ -12,7 +12,7 @@
 #include "document/sota_collection.h"
 #include "editing/frm_art.h"
 #include "editing/frm_edit_sota.h"
-#include "main/main_services.h"
+#include "widgets/main_services.h"
 
 using namespace hexoria;
 
@@ -148,8 +148,8 @@ class TfrmEditSotaTest : public QObject {
     QCOMPARE(e.cell->Art, (std::array<int32_t, 4>{0, 0, 0, 0}));
     QCOMPARE(e.cell->TypeZ, e.before.TypeZ);
     const QString typeZ = QString::number(e.before.TypeZ);
-    QCOMPARE(e.main.calls, (QStringList{"DrawCellPicture 1_5 1 " + typeZ, "HighlightCell 1_5 1 1", "MarkModified Изменение соты 1_5",
-                                        "RefreshFillLabel 1_5"}));
+    QCOMPARE(e.main.calls, (QStringList{"DrawCellPicture 1_5 1 " + typeZ, "HighlightCell 1_5 1 1",
+                                        "MarkModified Изменение соты 1_5", "RefreshFillLabel 1_5"}));
   }
 
   void purposeChangeRenamesTheRows() {

@@ -17,6 +17,7 @@
 
 #include "artwork/cell_templates.h"
 #include "artwork/map_picture.h"
+#include "artwork/png_encoder.h"
 #include "main/frm_export_map.h"
 #include "main/frm_main.h"
 #include "main/honeycomb_field.h"
@@ -95,6 +96,24 @@ class TfrmExportMapTest : public QObject {
     w_.reset();
     messages_.reset();
     dir_.reset();
+  }
+
+  // The map's own PNG writer gives back every pixel, whatever the size and colours; a picture with
+  // transparency keeps it.
+  void pngWriterKeepsEveryPixel() {
+    for (const QSize size : {QSize(1, 1), QSize(7, 3), QSize(300, 41)}) {
+      QImage picture(size, QImage::Format_RGB32);
+      for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) picture.setPixel(x, y, qRgb(x * 37 % 256, y * 91 % 256, (x ^ y) % 256));
+      const std::string png = hexoria::EncodePng(picture);
+      QCOMPARE(QImage::fromData(QByteArray(png.data(), qsizetype(png.size())), "PNG").convertToFormat(QImage::Format_RGB32),
+               picture);
+    }
+    QImage clear(5, 4, QImage::Format_ARGB32);
+    clear.fill(qRgba(10, 20, 30, 40));
+    const std::string png = hexoria::EncodePng(clear);
+    QCOMPARE(QImage::fromData(QByteArray(png.data(), qsizetype(png.size())), "PNG").convertToFormat(QImage::Format_ARGB32),
+             clear);
   }
 
   void commandStandsAfterImportInTheFileMenu() {

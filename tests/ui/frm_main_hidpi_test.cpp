@@ -58,8 +58,14 @@ class TfrmMainHiDpiTest : public QObject {
     HoneycombField* home = w.Field(1);
     QCOMPARE(home->devicePixelRatioF(), scale);
 
-    const QImage& fine = CellTemplate(6, scale);
-    QCOMPARE(fine.size(), QSize(static_cast<int>(std::lround(51 * scale)), static_cast<int>(std::lround(26 * scale))));
+    // on this screen the window fits the map at whatever zoom leaves it whole; the cells are drawn
+    // for that zoom times the pixel ratio
+    const qreal zoom = home->Zoom();
+    const qreal device = home->PictureScale();
+    QCOMPARE(device, std::round(zoom * scale * 100) / 100);
+    const QImage& fine = CellTemplate(6, device);
+    QCOMPARE(fine.size(),
+             QSize(static_cast<int>(std::lround(51 * device)), static_cast<int>(std::lround(26 * device))));
     QCOMPARE(fine.deviceIndependentSize().toSize(), QSize(51, 26));
     QVERIFY(fine != CellTemplate(6).scaled(fine.size()));
     for (int i : {0, 100, 216}) QCOMPARE(home->CellAt(i).picture, fine);
@@ -68,11 +74,11 @@ class TfrmMainHiDpiTest : public QObject {
     QCOMPARE(page.width(), static_cast<int>(std::lround(home->width() * scale)));
     for (int i : {0, 100, 216}) {
       const QPoint pos = home->CellAt(i).pos;
-      const QPoint origin(static_cast<int>(std::lround(pos.x() * scale)),
-                          static_cast<int>(std::lround(pos.y() * scale)));
+      const QPoint origin(static_cast<int>(std::lround(pos.x() * device)),
+                          static_cast<int>(std::lround(pos.y() * device)));
       // the middle of the cell, away from the outline its neighbours share
-      const int top = static_cast<int>(8 * scale), bottom = fine.height() - static_cast<int>(8 * scale);
-      const int left = static_cast<int>(3 * scale), right = fine.width() - static_cast<int>(3 * scale);
+      const int top = static_cast<int>(8 * device), bottom = fine.height() - static_cast<int>(8 * device);
+      const int left = static_cast<int>(3 * device), right = fine.width() - static_cast<int>(3 * device);
       for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
           if (page.pixel(origin + QPoint(x, y)) != (fine.pixel(x, y) | 0xFF000000u))
@@ -83,17 +89,16 @@ class TfrmMainHiDpiTest : public QObject {
   // After a move from a screen of another ratio the pages draw their pictures anew for this one,
   // and the selected cell stays highlighted.
   void picturesFollowAChangeOfPixelRatio() {
-    const qreal scale = TestScale();
     TfrmMain w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     HoneycombField* home = w.Field(1);
-    QTest::mouseClick(home, Qt::LeftButton, {}, home->CellAt(120).pos + QPoint(25, 13));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->MapFromField(home->CellAt(120).pos + QPoint(25, 13)));
     QCOMPARE(w.SelectedImage(1), 120);
     for (int i = 0; i < home->Count(); ++i) home->SetPicture(i, CellTemplate(6, 1.0));
     home->grab();
-    QTRY_COMPARE(home->CellAt(0).picture, CellTemplate(6, scale));
-    QImage lit = CellTemplate(6, scale);
+    QTRY_COMPARE(home->CellAt(0).picture, CellTemplate(6, home->PictureScale()));
+    QImage lit = CellTemplate(6, home->PictureScale());
     hexoria::HighlightCellImage(lit, 6, false, true);
     QCOMPARE(home->CellAt(120).picture, lit);
     QCOMPARE(w.SelectedImage(1), 120);
@@ -105,10 +110,10 @@ class TfrmMainHiDpiTest : public QObject {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     HoneycombField* home = w.Field(1);
-    QTest::mouseClick(home, Qt::LeftButton, {}, home->CellAt(120).pos + QPoint(25, 13));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->MapFromField(home->CellAt(120).pos + QPoint(25, 13)));
     QCOMPARE(w.SelectedImage(1), 120);
     // the pointed corner of a picture belongs to the neighbour below it
-    QTest::mouseClick(home, Qt::LeftButton, {}, home->CellAt(120).pos + QPoint(1, 24));
+    QTest::mouseClick(home, Qt::LeftButton, {}, home->MapFromField(home->CellAt(120).pos + QPoint(1, 24)));
     QVERIFY(w.SelectedImage(1) != 120);
   }
 };

@@ -24,6 +24,7 @@
 #include "persistence/document_file.h"
 #include "widgets/message_service.h"
 #include "widgets/settings_folder.h"
+#include "screenshot_support.h"
 #include "window_test_support.h"
 
 using hexoria::CellTemplate;
@@ -44,7 +45,8 @@ QAction* Act(TfrmMain& w, const char* name) {
 
 SettlementTabs* Tabs(TfrmMain& w) { return w.findChild<SettlementTabs*>(QStringLiteral("TabControl1")); }
 QTabWidget* Pages(TfrmMain& w) { return w.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
-QPoint Centre(HoneycombField* field, int index) { return field->CellAt(index).pos + QPoint(25, 13); }
+// The middle of a cell's picture, in the coordinates of the page at its zoom.
+QPoint Centre(HoneycombField* field, int index) { return field->MapFromField(field->CellAt(index).pos + QPoint(25, 13)); }
 
 // Double-clicks a cell and confirms the cell editor with purpose `purpose`.
 void EditCell(TfrmMain& w, int field, int index, int purpose) {
@@ -118,6 +120,7 @@ class TfrmMainHistoryTest : public QObject {
     QVERIFY(Act(*w, "cmdSave")->isEnabled());  // an untitled document can still be saved
     QVERIFY(!Act(*w, "cmdUndo")->isEnabled());
     QCOMPARE(Act(*w, "cmdRedo")->text(), QStringLiteral("Повторить «Изменение соты 1_51»"));
+    hexoria::test::SaveScreenshot(w->findChild<QToolBar*>(QStringLiteral("BarFile")), QStringLiteral("undo-redo-toolbar"));
 
     Act(*w, "cmdRedo")->trigger();
     QCOMPARE(w->Document().CellByKey("1_51")->TypeR, 1);

@@ -52,7 +52,10 @@ QAction* Act(TfrmMain& w, const char* name) {
 
 QTabWidget* Pages(TfrmMain& w) { return w.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
 
-QPoint Centre(HoneycombField* field, int index) { return field->CellAt(index).pos + QPoint(25, 13); }
+// The middle of a cell's picture, in the coordinates of the page at its zoom.
+QPoint Centre(HoneycombField* field, int index) {
+  return field->MapFromField(field->CellAt(index).pos + QPoint(25, 13));
+}
 
 void SetCell(hexoria::TSotaCollectionItem* cell, int typeR, int maxArt, std::array<int32_t, 4> art) {
   cell->TypeR = typeR;
@@ -165,14 +168,16 @@ class TfrmMainNavigationTest : public QObject {
     // texts of other windows stay as they are
     QCOMPARE(hint->HintText(QStringLiteral("Закрыть окно")), QStringLiteral("Закрыть окно"));
 
-    // shown borderless and sized to its text when the toolkit asks for the hint of a cell
+    // shown without the desktop's window border, inside a thin line of its own that sets it off from
+    // the grey map, and sized to its text when the toolkit asks for the hint of a cell
     HoneycombField* home = w->Field(1);
     QTest::mouseMove(home, Centre(home, 4));
     QTRY_COMPARE(home->toolTip(), QStringLiteral("RunHint4"));
     QHelpEvent help(QEvent::ToolTip, Centre(home, 4), home->mapToGlobal(Centre(home, 4)));
     QApplication::sendEvent(home, &help);
     QCOMPARE(hint->ShownText(), QStringLiteral("не ресурс"));
-    QCOMPARE(hint->frameWidth(), 0);
+    QVERIFY(hint->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(hint->frameWidth(), 1);
     QVERIFY(hint->width() < 200);
     QTest::mouseClick(home, Qt::LeftButton, {}, Centre(home, 4));
     QVERIFY(hint->ShownText().isEmpty());
@@ -391,7 +396,8 @@ class TfrmMainNavigationTest : public QObject {
     QCOMPARE(cell->MaxArt, 2);
     QCOMPARE(cell->Art, (std::array<int32_t, 4>{0, 0, 0, 0}));
     QVERIFY(w->Modified());
-    QCOMPARE(home->CellAt(7).picture, Lit(CellTemplate(1), 1, false));
+    // the indicator's toolbar row leaves the fitted map a little smaller: the pictures are drawn for it
+    QCOMPARE(home->CellAt(7).picture, Lit(CellTemplate(1, home->PictureScale()), 1, false));
     QCOMPARE(home->CellAt(7).fillText, QStringLiteral("0/2"));
     QCOMPARE(w->SelectedImage(1), 7);
 
@@ -399,7 +405,7 @@ class TfrmMainNavigationTest : public QObject {
     for (int i = 20; i < 40; ++i) QTest::mouseClick(home, Qt::LeftButton, {}, Centre(home, i));
     for (int i = 20; i < 40; ++i) QCOMPARE(home->CellAt(i).fillText, QStringLiteral("0/2"));
     QCOMPARE(w->SelectedImage(1), 39);
-    QCOMPARE(home->CellAt(38).picture, CellTemplate(1));
+    QCOMPARE(home->CellAt(38).picture, CellTemplate(1, home->PictureScale()));
 
     // a double click stamps (by its click) but opens no editor
     QTest::mouseDClick(home, Qt::LeftButton, {}, Centre(home, 50));
@@ -522,15 +528,15 @@ class TfrmMainNavigationTest : public QObject {
     // "Всегда наверху", down by default, lets the legend be an ordinary window when released
     QAction* onTop = legend->findChild<QAction*>(QStringLiteral("cmdOnTop"));
     QVERIFY(onTop->isChecked());
-    QVERIFY(legend->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY((legend->windowType() == Qt::Tool));
     onTop->trigger();
-    QVERIFY(!legend->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!(legend->windowType() == Qt::Tool));
     QVERIFY(legend->isVisible());
     w = Restart(std::move(w));
     QVERIFY(Act(*w, "cmdViewMetrica")->isChecked());
     QVERIFY(w->ShowTypeWindow()->isVisible());
     QCOMPARE(w->ShowTypeWindow()->CurrentLayout(), after);
-    QVERIFY(!w->ShowTypeWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!(w->ShowTypeWindow()->windowType() == Qt::Tool));
 
     // the legend's own close command releases the main window's command
     w->ShowTypeWindow()->findChild<QAction*>(QStringLiteral("cmdClose"))->trigger();

@@ -110,32 +110,34 @@ class TfrmMainReadabilityTest : public QObject {
     const QWidget* pages = w->findChild<QWidget*>(QStringLiteral("PageControl1"));
     QVERIFY(tabs->geometry().top() >= pages->geometry().bottom());
     QVERIFY(w->statusBar()->geometry().top() >= tabs->mapTo(w.get(), QPoint(0, tabs->height())).y());
-    QCOMPARE(w->height(), w->minimumHeight());
+    QVERIFY(tabs->RowCount() <= 2);
   }
 
-  void labelsLetClicksThroughToTheCells() {
+  // The labels lie beside the map, never over it, at any size of the window.
+  void labelsNeverCoverTheMap() {
     auto w = Start(10);
     QWidget* client = w->centralWidget();
     auto* labels = w->findChild<QWidget*>(QStringLiteral("DocumentLabels"));
-    const QRect area(labels->mapTo(client, QPoint(0, 0)), labels->size());
-    // the cells under the labels are the honeycomb's, whatever the labels cover
-    for (QPoint p : {area.topRight() + QPoint(-2, 2), area.center(), area.bottomRight() - QPoint(2, 2)}) {
-      QWidget* hit = client->childAt(p);
-      QVERIFY(hit != nullptr);
-      QVERIFY2(qobject_cast<HoneycombField*>(hit) != nullptr, hit->metaObject()->className());
+    const QWidget* pages = w->findChild<QWidget*>(QStringLiteral("PageControl1"));
+    for (QSize size : {w->size(), QSize(700, 420), QSize(1500, 950)}) {
+      w->resize(size);
+      QCoreApplication::processEvents();
+      const QRect area(labels->mapTo(client, QPoint(0, 0)), labels->size());
+      QVERIFY(!area.intersects(pages->geometry()));
+      QVERIFY(client->rect().contains(area));
     }
   }
 
   void tabsTakeOneRowWhenTheyFit() {
     auto w = Start(10);
     auto* tabs = w->findChild<SettlementTabs*>(QStringLiteral("TabControl1"));
-    const int tall = w->height();
+    const int pagesTall = w->findChild<QWidget*>(QStringLiteral("PageControl1"))->height();
     QVERIFY(tabs->RowCount() > 1);
     // short names fit in one row again, and the window gives the row back
     for (int i = 0; i < 10; ++i) w->Document().SotaNames[static_cast<size_t>(i)] = std::to_string(i + 1);
     w->ShowDocumentLabels();
     QCOMPARE(tabs->RowCount(), 1);
-    QTRY_VERIFY(w->height() < tall);
+    QTRY_VERIFY(w->findChild<QWidget*>(QStringLiteral("PageControl1"))->height() > pagesTall);
     QCOMPARE(tabs->height(), tabs->Button(0)->height());
   }
 

@@ -2,11 +2,13 @@
 // ctest-name: TfrmMainService
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include "loopback_http_server.h"
 #include "main/frm_main.h"
 #include "persistence/ini_file.h"
+#include "service/frm_whats_new.h"
 #include "service/service_commands.h"
 #include "service/update_client.h"
 #include "service/weekly_update_check.h"
@@ -187,11 +190,70 @@ class TfrmMainServiceTest : public QObject {
     QCOMPARE(hexoria::FindVersionFile(bin), QString());
     QFile(shared).open(QIODevice::WriteOnly);
     QCOMPARE(hexoria::FindVersionFile(bin), shared);
-    QFile(bin + QStringLiteral("/Version.txt")).open(QIODevice::WriteOnly);
+    {
+      QFile version(bin + QStringLiteral("/Version.txt"));
+      QVERIFY(version.open(QIODevice::WriteOnly));
+      version.write(QStringLiteral("Версия 1.18\nНовое в сотах").toUtf8());
+    }
+    // shown in a window of the planner, read-only, not handed to the desktop
+    QString seen;
+    messages_->onModal = [&seen](QDialog& dialog) {
+      auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("txtVersion"));
+      QVERIFY(text != nullptr);
+      QVERIFY(text->isReadOnly());
+      seen = text->toPlainText();
+      QCOMPARE(dialog.windowTitle(), QStringLiteral("Что нового?"));
+    };
     hexoria::ShowWhatsNew(w.get(), bin);
-    QCOMPARE(messages_->opened.size(), size_t{1});
-    QCOMPARE(messages_->opened.front(), QUrl::fromLocalFile(bin + QStringLiteral("/Version.txt")));
+    QCOMPARE(messages_->modalWindows.last(), QStringLiteral("frmWhatsNew"));
+    QCOMPARE(seen, QStringLiteral("Версия 1.18\nНовое в сотах"));
+    QCOMPARE(messages_->opened.size(), size_t{0});
     QCOMPARE(messages_->shown.size(), size_t{1});
+
+    // a file of an older version, in Windows-1251; a folder of that name; a file too large to read
+    {
+      QFile version(bin + QStringLiteral("/Version.txt"));
+      QVERIFY(version.open(QIODevice::WriteOnly));
+      version.write(QByteArray("\xc2\xe5\xf0\xf1\xe8\xff"));  // "Версия"
+    }
+    hexoria::ShowWhatsNew(w.get(), bin);
+    QCOMPARE(seen, QStringLiteral("Версия"));
+    QString text, message;
+    QVERIFY(!hexoria::TfrmWhatsNew::ReadVersionFile(install.path(), text, message));
+    QVERIFY(message.contains(QStringLiteral("не является обычным файлом")));
+    {
+      QFile version(bin + QStringLiteral("/Version.txt"));
+      QVERIFY(version.open(QIODevice::WriteOnly));
+      version.write(QByteArray(hexoria::TfrmWhatsNew::kLargestFile + 1, 'x'));
+    }
+    hexoria::ShowWhatsNew(w.get(), bin);
+    QCOMPARE(messages_->shown.size(), size_t{2});
+    QVERIFY(messages_->shown.back().text.contains(QStringLiteral("слишком велик")));
+    QCOMPARE(messages_->shown.back().caption, QStringLiteral("Ошибка"));
+  }
+
+  // A web address or a mail for which the desktop has no program: the player is told, and the
+  // address goes to the clipboard when he wants it.
+  void addressWithoutAProgram_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("copied") << int(hexoria::MessageService::Yes);
+    QTest::newRow("not copied") << int(hexoria::MessageService::No);
+  }
+
+  void addressWithoutAProgram() {
+    QFETCH(int, answer);
+    auto w = Start();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    messages_->desktopOpens = false;
+    messages_->answers.push_back(answer);
+    Trigger(*w, "cmdInternet");
+    QCOMPARE(messages_->shown.size(), size_t{1});
+    QCOMPARE(messages_->opened.size(), size_t{1});
+    const QString address = messages_->opened.front().toDisplayString(QUrl::FullyDecoded);
+    QVERIFY(messages_->shown.front().text.contains(address));
+    QVERIFY(messages_->shown.front().text.contains(QStringLiteral("нет программы")));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             answer == hexoria::MessageService::Yes ? address : QStringLiteral("before"));
   }
 
   void donationWindowAtActivation() {

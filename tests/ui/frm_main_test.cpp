@@ -16,6 +16,7 @@
 #include "artwork/cell_templates.h"
 #include "document/sota_collection.h"
 #include "editing/frm_edit_sota.h"
+#include "main/field_page.h"
 #include "main/frm_main.h"
 #include "main/honeycomb_field.h"
 #include "main/settlement_tabs.h"
@@ -51,7 +52,8 @@ SettlementTabs* Tabs(TfrmMain& w) { return w.findChild<SettlementTabs*>(QStringL
 
 QTabWidget* Pages(TfrmMain& w) { return w.findChild<QTabWidget*>(QStringLiteral("PageControl1")); }
 
-QPoint Centre(HoneycombField* field, int index) { return field->CellAt(index).pos + QPoint(25, 13); }
+// The middle of a cell's picture, in the coordinates of the page at its zoom.
+QPoint Centre(HoneycombField* field, int index) { return field->MapFromField(field->CellAt(index).pos + QPoint(25, 13)); }
 
 // True when every picture of the current settlement is a plain copy of the template its cell calls
 // for in the current view (no highlight anywhere).
@@ -214,16 +216,25 @@ class TfrmMainTest : public QObject {
     QCOMPARE(TfrmMain::SystemVersionText(kernelType, kernelVersion, productType, productVersion), text);
   }
 
-  void windowSizeFollowsToolbars() {
+  // The window opens at the size that shows the map at 100 % (on a screen with room for it), and the
+  // player may make it larger or smaller: the fitted map follows.
+  void windowOpensAt100AndCanBeResized() {
     auto w = Start();
-    const int height = w->height();
-    QCOMPARE(w->minimumHeight(), height);
-    QCOMPARE(w->maximumHeight(), height);
-    QCOMPARE(w->width(), 883);
-    // a hidden toolbar row gives its height back
+    HoneycombField* home = w->Field(1);
+    QCOMPARE(home->Zoom(), 1.0);
+    QCOMPARE(home->size(), QSize(865, 353));
+    QCOMPARE(home->mapTo(w->Page(1), QPoint()), QPoint(2, 2));
+    QVERIFY(w->maximumWidth() > 3000);
+    QVERIFY(w->minimumSizeHint().width() < 800);
+    w->resize(w->width() + 400, w->height() + 200);
+    QTRY_VERIFY(home->Zoom() > 1.2);
+    // a hidden toolbar row gives its height to the map
+    const qreal zoom = home->Zoom();
+    w->resize(w->width() - 400, w->height() - 200);
+    QTRY_COMPARE(home->Zoom(), 1.0);
     w->findChild<QToolBar*>(QStringLiteral("BarFind"))->hide();
-    QTRY_VERIFY(w->height() < height);
-    QCOMPARE(w->minimumHeight(), w->height());
+    QTRY_VERIFY(home->Zoom() >= 1.0);
+    QVERIFY(zoom > home->Zoom());
   }
 
   // ---------------------------------------------------------------- pictures and selection

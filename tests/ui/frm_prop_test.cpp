@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "document/artifact_catalog.h"
 #include "document/sota_collection.h"
 #include "persistence/document_file.h"
 #include "persistence/ini_file.h"
@@ -269,6 +270,12 @@ class TfrmPropTest : public QObject {
     QCOMPARE(Text(&energy, "lblDohod101"), QStringLiteral("Бонус +800"));
     QCOMPARE(Text(&energy, "lblDohod102"), QStringLiteral("Бонус +1200"));
     QCOMPARE(Text(&energy, "lblDohod103"), QStringLiteral("Бонус +2000"));
+    // every row names its artifact: the kind (its box names the size), the sphere's whole name
+    for (int code = 1; code <= 42; ++code)
+      QCOMPARE(Text(&energy, ("lblName" + std::to_string(code)).c_str()),
+               QString::fromStdString(hexoria::ArtKindName(3, (code - 1) % 7 + 1)));
+    QCOMPARE(Text(&energy, "lblName101"),
+             QStringLiteral("Могучая Сфера ") + QString::fromStdString(hexoria::SphereName(3)));
     energy.reject();
     QCOMPARE(doc_.SotaIndex, 1);
   }

@@ -17,9 +17,9 @@
 #include "editing/frm_art_all_war.h"
 #include "editing/frm_spisok_art.h"
 #include "editing/frm_spisok_art_res.h"
-#include "main/main_services.h"
 #include "modal_dialog_support.h"
 #include "persistence/ini_file.h"
+#include "widgets/main_services.h"
 #include "widgets/settings_folder.h"
 #include "window_test_support.h"
 

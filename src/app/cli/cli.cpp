@@ -3,15 +3,14 @@
 
 #include <ostream>
 
+#include "cli/alliance_commands.h"
 #include "cli/calculator_commands.h"
 #include "cli/document_json.h"
 #include "cli/file_commands.h"
 #include "cli/hint_commands.h"
 #include "cli/report_commands.h"
 #include "cli/tower_commands.h"
-#ifdef HEXORIA_MAP_EXPORT
-#include "cli/export_commands.h"
-#endif
+#include "cli/map_helper.h"
 
 namespace hexoria::cli {
 
@@ -20,15 +19,24 @@ namespace {
 const char* const kUsage =
     "Использование: orma-hexoria-cli КОМАНДА [АРГУМЕНТЫ]\n"
     "Документы:\n"
-    "  show [ФАЙЛ]           документ в виде JSON (без ФАЙЛА - новый документ)\n"
-    "  stats [ФАЙЛ]          статистика поселений документа (без ФАЙЛА - нового)\n"
+    "  show [ФАЙЛ...]        документ в виде JSON (без ФАЙЛА - новый документ;\n"
+    "                        с несколькими файлами - массив JSON)\n"
+    "  stats [ФАЙЛ...]       статистика поселений документа (без ФАЙЛА - нового)\n"
     "  new ФАЙЛ              записать новый документ в ФАЙЛ\n"
     "  convert ВХОД ВЫХОД    прочитать и обновить документ ВХОД и записать его в ВЫХОД\n"
-    "  report ФАЙЛ [--bbcode] [--settlements M] [--date ГГГГ-ММ-ДД]\n"
+    "  report ФАЙЛ... [--bbcode] [--settlements M] [--date ГГГГ-ММ-ДД]\n"
     "                        отчет об альянсовых артефактах для форума\n"
+    "                        (с несколькими файлами перед каждым отчетом - строка с именем файла)\n"
     "  import ИСТОЧНИК ДОКУМЕНТ --from S --to T --out ФАЙЛ\n"
     "                        импорт соты S (0-2) ИСТОЧНИКА в соту T ДОКУМЕНТА, запись в ФАЙЛ\n"
-    "  properties ФАЙЛ       показатели окна свойств (бонусы и артефакты) в виде JSON\n"
+    "  properties ФАЙЛ...    показатели окна свойств (бонусы и артефакты) в виде JSON\n"
+    "  alliance ПУТЬ... [--json|--csv] [--jobs N]\n"
+    "                        сводка альянса: альянсовые артефакты, проценты, ПЭ, сотовые и\n"
+    "                        комплексные бонусы каждого документа из файлов и папок (с подпапками;\n"
+    "                        в папках - файлы .xml с корневым элементом Sota-list) и итог;\n"
+    "                        JSON (по умолчанию) или CSV (UTF-8, \";\", десятичная запятая);\n"
+    "                        N потоков чтения (1 .. 64, по умолчанию - по числу процессоров);\n"
+    "                        код выхода 0 - прочитан хоть один документ, 1 - ни одного\n"
     "  hint ФАЙЛ КЛЮЧ [--settlement K]\n"
     "                        подсказка соты КЛЮЧ (1_1 .. 3_28) поселения K (0 .. 9)\n"
     "  find ФАЙЛ min|max|empty РЕСУРС [--settlement K]\n"
@@ -55,6 +63,8 @@ const char* const kUsage =
     "                        путь до соты\n"
     "  --help                эта справка\n";
 
+CommandFunction mapCommand = nullptr;
+
 int Usage(std::ostream& err) {
   err << kUsage;
   return 2;
@@ -64,6 +74,8 @@ void Print(std::ostream& out, const Json& j) { out << j.dump(1) << "\n"; }
 
 }  // namespace
 
+void SetMapCommand(CommandFunction command) { mapCommand = command; }
+
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return Usage(err);
   const std::string& command = args[0];
@@ -71,11 +83,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     out << kUsage;
     return 0;
   }
-  for (auto* handler : {
 #ifdef HEXORIA_MAP_EXPORT
-           &RunExportCommand,
+  if (command == "map") return mapCommand != nullptr ? mapCommand(args, out, err) : RunMapHelper(args, err);
 #endif
-           &RunFileCommand, &RunReportCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
+  for (auto* handler : {&RunFileCommand, &RunReportCommand, &RunAllianceCommand, &RunHintCommand, &RunTowerCommand, &RunCalculatorCommand}) {
     const int code = handler(args, out, err);
     if (code >= 0) return code;
   }

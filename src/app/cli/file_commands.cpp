@@ -28,9 +28,30 @@ bool Load(const std::string& path, TSotaCollection& doc, std::ostream& err) {
 int RunFileCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.empty()) return -1;
   const std::string& command = args[0];
-  const bool known = (args.size() == 2 && (command == "new" || command == "show" || command == "stats")) ||
+  const bool known = (args.size() == 2 && command == "new") ||
+                     (args.size() >= 2 && (command == "show" || command == "stats")) ||
                      (args.size() == 3 && command == "convert");
   if (!known) return -1;
+  if (args.size() > 2 && command != "convert") {
+    // Several documents: a JSON array with one element per file, in order; a file that cannot be
+    // read is null there, its reason goes to standard error, and the exit code says so.
+    int code = 0;
+    out << "[\n";
+    for (size_t i = 1; i < args.size(); ++i) {
+      if (i > 1) out << ",\n";
+      try {
+        TSotaCollection doc;
+        const bool upgraded = Load(args[i], doc, err);
+        out << (command == "show" ? DocumentJsonText(doc, upgraded) : StatsJson(doc).dump(1));
+      } catch (const std::exception& e) {
+        err << e.what() << "\n";
+        out << "null";
+        code = 1;
+      }
+    }
+    out << "\n]\n";
+    return code;
+  }
   try {
     TSotaCollection doc;
     if (command == "new") {

@@ -72,7 +72,8 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
   bool bbcode = false;
   std::optional<int> settlements;
   CivilDate date = Today();
-  for (size_t i = 2; i < args.size(); ++i) {
+  std::vector<std::string> files;
+  for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--bbcode") {
       bbcode = true;
@@ -84,22 +85,35 @@ int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream
       const auto d = ReadDate(args[++i]);
       if (!d) return BadArgument(err, "Дата должна быть в виде ГГГГ-ММ-ДД: " + args[i]);
       date = *d;
+    } else if (i == 1 || a.rfind("--", 0) != 0) {
+      files.push_back(a);
     } else {
       return BadArgument(err, "Неизвестный аргумент: " + a);
     }
   }
-  TSotaCollection doc;
-  Load(args[1], doc);
-  ForumReportInput input;
-  input.settlements = settlements.value_or(doc.HowSotas);
-  input.bbcode = bbcode;
-  input.date = ShortDate(date);
-  input.decimalSeparator = kDecimalSeparator;
-  const auto texts = AlliancePercentTexts(doc, input.settlements, kDecimalSeparator);
-  input.alliancePercent = texts;
-  input.prodiumEquivalent = texts[0];
-  out << ForumReport(doc, input);
-  return 0;
+  int code = 0;
+  for (const std::string& file : files) {
+    // With several files each report is preceded by the name of its file.
+    if (files.size() > 1) out << file << "\r\n";
+    try {
+      TSotaCollection doc;
+      Load(file, doc);
+      ForumReportInput input;
+      input.settlements = settlements.value_or(doc.HowSotas);
+      input.bbcode = bbcode;
+      input.date = ShortDate(date);
+      input.decimalSeparator = kDecimalSeparator;
+      const auto texts = AlliancePercentTexts(doc, input.settlements, kDecimalSeparator);
+      input.alliancePercent = texts;
+      input.prodiumEquivalent = texts[0];
+      out << ForumReport(doc, input);
+    } catch (const std::exception& e) {
+      if (files.size() == 1) throw;
+      err << e.what() << "\n";
+      code = 1;
+    }
+  }
+  return code;
 }
 
 int Import(const std::vector<std::string>& args, std::ostream& err) {
@@ -203,11 +217,31 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
       if (args.size() < 3) return BadArgument(err, "Нужны файлы ИСТОЧНИК и ДОКУМЕНТ");
       return Import(args, err);
     }
-    if (args.size() != 2) return BadArgument(err, "Лишние аргументы после файла");
-    TSotaCollection doc;
-    Load(args[1], doc);
-    out << Properties(doc).dump(1) << "\n";
-    return 0;
+    if (args.size() == 2) {
+      TSotaCollection doc;
+      Load(args[1], doc);
+      out << Properties(doc).dump(1) << "\n";
+      return 0;
+    }
+    // Several documents: a JSON array, null for a file that cannot be read.
+    Json all = Json::array();
+    int code = 0;
+    for (size_t i = 1; i < args.size(); ++i) {
+      if (args[i].rfind("--", 0) == 0) return BadArgument(err, "Неизвестный аргумент: " + args[i]);
+    }
+    for (size_t i = 1; i < args.size(); ++i) {
+      try {
+        TSotaCollection doc;
+        Load(args[i], doc);
+        all.push_back(Properties(doc));
+      } catch (const std::exception& e) {
+        err << e.what() << "\n";
+        all.push_back(nullptr);
+        code = 1;
+      }
+    }
+    out << all.dump(1) << "\n";
+    return code;
   } catch (const std::exception& e) {
     err << e.what() << "\n";
     return 1;

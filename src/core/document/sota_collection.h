@@ -102,6 +102,10 @@ class TSotaCollection : public TXMLCollection {
   // Resets the document to the state of a new file.
   void NewDocument();
 
+  // Exchanges the cells (and only the cells) of two documents; the reading of a file uses it to
+  // refill cells of an earlier document instead of copying the open document's cells first.
+  void SwapCells(TSotaCollection& other) noexcept { items_.swap(other.items_); }
+
   bool operator==(const TSotaCollection& other) const;
 
  private:

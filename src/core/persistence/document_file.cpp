@@ -131,6 +131,18 @@ std::vector<long> VersionNumbers(const std::string& version) {
   return numbers;
 }
 
+// A copy of everything in `doc` but its cells, which the reading replaces anyway.
+TSotaCollection CopyWithoutCells(TSotaCollection& doc) {
+  TSotaCollection cells;
+  doc.SwapCells(cells);
+  struct PutBack {
+    TSotaCollection& doc;
+    TSotaCollection& cells;
+    ~PutBack() { doc.SwapCells(cells); }
+  } putBack{doc, cells};
+  return doc;
+}
+
 bool HasShape(const Variant& v, const std::vector<VarBound>& bounds) {
   return v.type == vt::Int32Array && v.bounds == bounds && v.ints.size() == static_cast<size_t>(v.ElementCount());
 }
@@ -138,8 +150,9 @@ bool HasShape(const Variant& v, const std::vector<VarBound>& bounds) {
 void CheckCellKeys(const TSotaCollection& doc, const std::string& fileName) {
   for (size_t i = 0; i < doc.Count(); ++i) {
     const auto& cell = static_cast<const TSotaCollectionItem&>(doc.ItemAt(i));
+    // read back as a number, not compared with a key written for each of the 4620 cells
+    if (CellIndexOfKey(cell.N) == static_cast<int>(i % kCellsPerSettlement)) continue;
     const std::string expected = CellKeyOfIndex(static_cast<int>(i % kCellsPerSettlement));
-    if (cell.N == expected) continue;
     const std::string place =
         "ячейка " + std::to_string(i % kCellsPerSettlement + 1) + " поселения " + std::to_string(i / kCellsPerSettlement);
     if (cell.N.empty()) {
@@ -199,7 +212,12 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
     if (nul != std::string_view::npos) throw EXMLException("Файл \"" + fileName + "\" не является документом: он начинается с нулевого байта.");
     throw EXMLException("Файл \"" + fileName + "\" пуст.");
   }
-  TSotaCollection copy = doc;
+  // The file is read into a copy of doc, so that doc stays as it was when reading fails. The cells
+  // are all read anew: instead of copying doc's 4620 cells, the copy refills in place the cells of
+  // the document this thread replaced last, and the cells doc gives up are kept for the next time.
+  thread_local TSotaCollection spareCells;
+  TSotaCollection copy = CopyWithoutCells(doc);
+  copy.SwapCells(spareCells);
   bool found = false;
   const std::string_view content = FindRootContent(text, root, &found);
   if (!found) {
@@ -282,6 +300,7 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
       *warning += values;
     }
   }
+  spareCells.SwapCells(doc);
   doc = std::move(copy);
   return upgraded || repaired;
 }

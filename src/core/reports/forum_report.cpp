@@ -22,43 +22,7 @@ const char* const kSizeWords[kSizes] = {" крохотных", " малых", " 
 const char* const kSizeColours[kSizes] = {"[color=black]", "[color=green]", "[color=orange]",
                                           "[color=brown]", "[color=red]",   "[color=indigo]"};
 
-struct Counts {
-  int total = 0;
-  std::array<int, kSizes> bySize{};
-  std::array<int, 6> byResource{};                                // R1 .. R5
-  std::array<std::array<int, kTowerCodesPerTier + 1>, 6> grid{};  // [resource][within-tier code]
-};
-
-Counts CountAllianceArtifacts(const TSotaCollection& doc, int settlements) {
-  Counts c;
-  const int rows = kTowerSlots * settlements;
-  for (int row = 1; row <= rows; ++row) {
-    const int code = static_cast<int>(doc.TowerArray.At({row, 1}));
-    if (code < kAllianceFirst || code > kAllianceLast) continue;
-    const int n = code - 2 * kTowerCodesPerTier;
-    const int size = (n - 1) / kKindsPerSize;
-    ++c.total;
-    ++c.bySize[static_cast<size_t>(size)];
-    // A row with a resource no tower editor writes still is an installed artifact: it counts in the
-    // total and its size, but belongs to no resource line.
-    const int resource = static_cast<int>(doc.TowerArray.At({row, 2}));
-    if (resource < 1 || resource > 5) continue;
-    ++c.byResource[static_cast<size_t>(resource)];
-    ++c.grid[static_cast<size_t>(resource)][static_cast<size_t>(n)];
-  }
-  return c;
-}
-
-std::string SummaryLine(const Counts& c) {
-  std::string line;
-  for (int s = 0; s < kSizes; ++s) {
-    const int count = c.bySize[static_cast<size_t>(s)];
-    if (count == 0) continue;
-    if (!line.empty()) line += ", ";
-    line += std::to_string(count) + kSizeWords[s];
-  }
-  return line;
-}
+using Counts = AllianceArtifactCounts;
 
 std::string ResourceLine(const Counts& c, int resource, const std::string& sep) {
   std::string text;
@@ -89,6 +53,42 @@ int ClampSettlements(int m) { return std::clamp(m, 1, kSettlements); }
 
 }  // namespace
 
+AllianceArtifactCounts CountAllianceArtifacts(const TSotaCollection& doc, int settlements) {
+  Counts c;
+  const int rows = kTowerSlots * ClampSettlements(settlements);
+  for (int row = 1; row <= rows; ++row) {
+    const int code = static_cast<int>(doc.TowerArray.At({row, 1}));
+    if (code < kAllianceFirst || code > kAllianceLast) continue;
+    const int n = code - 2 * kTowerCodesPerTier;
+    const int size = (n - 1) / kKindsPerSize;
+    ++c.total;
+    ++c.bySize[static_cast<size_t>(size)];
+    // A row with a resource no tower editor writes still is an installed artifact: it counts in the
+    // total and its size, but belongs to no resource line.
+    const int resource = static_cast<int>(doc.TowerArray.At({row, 2}));
+    if (resource < 1 || resource > 5) continue;
+    ++c.byResource[static_cast<size_t>(resource)];
+    ++c.grid[static_cast<size_t>(resource)][static_cast<size_t>(n)];
+  }
+  return c;
+}
+
+const char* AllianceSizeWord(int size) { return size >= 0 && size < kSizes ? kSizeWords[size] : ""; }
+const char* AllianceSizeColour(int size) { return size >= 0 && size < kSizes ? kSizeColours[size] : ""; }
+
+std::string AllianceSizeSummary(const std::array<int, 6>& bySize, bool colours) {
+  std::string line;
+  for (int s = 0; s < kSizes; ++s) {
+    const int count = bySize[static_cast<size_t>(s)];
+    if (count == 0) continue;
+    if (!line.empty()) line += ", ";
+    if (colours) line += kSizeColours[s];
+    line += std::to_string(count) + kSizeWords[s];
+    if (colours) line += "[/color]";
+  }
+  return line;
+}
+
 std::array<std::string, 6> AlliancePercentTexts(const TSotaCollection& doc, int settlements,
                                                 const std::string& decimalSeparator) {
   const ResourceVector a = AllianceArtTotal(doc, ClampSettlements(settlements));
@@ -100,8 +100,8 @@ std::array<std::string, 6> AlliancePercentTexts(const TSotaCollection& doc, int 
 }
 
 std::string ForumReport(const TSotaCollection& doc, const ForumReportInput& input) {
-  const Counts c = CountAllianceArtifacts(doc, ClampSettlements(input.settlements));
-  const std::string summary = SummaryLine(c);
+  const Counts c = CountAllianceArtifacts(doc, input.settlements);
+  const std::string summary = AllianceSizeSummary(c.bySize);
   std::string out;
   auto line = [&out](const std::string& text) { out += text + kCrLf; };
   line("На сегодня (" + input.date + ") установлено " + std::to_string(c.total) + " артефактов:");

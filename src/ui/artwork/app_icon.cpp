@@ -56,6 +56,32 @@ const QColor kOutline(40, 36, 30);
 
 double OutlineWidth() { return kViewBox / 40.0; }
 
+// The page of the document icon, in view-box units: upright, with its top right corner folded.
+constexpr double kPageLeft = 40.0, kPageTop = 12.0, kPageRight = 216.0, kPageBottom = 244.0, kFold = 52.0;
+// the honeycomb on the page: scaled down and centred in the page's lower part
+constexpr double kPageCellsScale = 0.62;
+const QPointF kPageCellsOffset((kViewBox - kViewBox * kPageCellsScale) / 2.0, 72.0);
+
+QPolygonF PageOutline() {
+  return QPolygonF({QPointF(kPageLeft, kPageTop), QPointF(kPageRight - kFold, kPageTop),
+                    QPointF(kPageRight, kPageTop + kFold), QPointF(kPageRight, kPageBottom),
+                    QPointF(kPageLeft, kPageBottom)});
+}
+
+QPolygonF PageFold() {
+  return QPolygonF({QPointF(kPageRight - kFold, kPageTop), QPointF(kPageRight - kFold, kPageTop + kFold),
+                    QPointF(kPageRight, kPageTop + kFold)});
+}
+
+QString SvgPoints(const QPolygonF& polygon) {
+  QString points;
+  for (const QPointF& p : polygon) {
+    if (!points.isEmpty()) points += QLatin1Char(' ');
+    points += QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
+  }
+  return points;
+}
+
 }  // namespace
 
 QImage AppIconImage(int size) {
@@ -82,14 +108,8 @@ QString AppIconSvg() {
                     "  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
                     .arg(kOutline.name())
                     .arg(OutlineWidth(), 0, 'f', 2);
-  for (const IconCell& cell : IconCells()) {
-    QString points;
-    for (const QPointF& p : cell.hexagon) {
-      if (!points.isEmpty()) points += QLatin1Char(' ');
-      points += QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 2).arg(p.y(), 0, 'f', 2);
-    }
-    svg += QStringLiteral("    <polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), points);
-  }
+  for (const IconCell& cell : IconCells())
+    svg += QStringLiteral("    <polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), SvgPoints(cell.hexagon));
   svg += QStringLiteral("  </g>\n</svg>\n");
   return svg;
 }
@@ -98,6 +118,50 @@ QIcon AppIcon() {
   QIcon icon;
   for (int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
   return icon;
+}
+
+QImage DocumentIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.scale(size / kViewBox, size / kViewBox);
+  const double width = std::max(OutlineWidth(), kViewBox / size);
+  painter.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::white);
+  painter.drawPolygon(PageOutline());
+  painter.setBrush(QColor(220, 220, 220));
+  painter.drawPolygon(PageFold());
+  painter.translate(kPageCellsOffset);
+  painter.scale(kPageCellsScale, kPageCellsScale);
+  // the cells' outline keeps the page's width after the scaling
+  painter.setPen(QPen(kOutline, width / kPageCellsScale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  for (const IconCell& cell : IconCells()) {
+    painter.setBrush(cell.fill);
+    painter.drawPolygon(cell.hexagon);
+  }
+  painter.end();
+  return image;
+}
+
+QString DocumentIconSvg() {
+  QString svg = QStringLiteral(
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+                    "  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
+                    .arg(kOutline.name())
+                    .arg(OutlineWidth(), 0, 'f', 2);
+  svg += QStringLiteral("    <polygon fill=\"#ffffff\" points=\"%1\"/>\n").arg(SvgPoints(PageOutline()));
+  svg += QStringLiteral("    <polygon fill=\"#dcdcdc\" points=\"%1\"/>\n").arg(SvgPoints(PageFold()));
+  svg += QStringLiteral("    <g transform=\"translate(%1 %2) scale(%3)\" stroke-width=\"%4\">\n")
+             .arg(kPageCellsOffset.x(), 0, 'f', 2)
+             .arg(kPageCellsOffset.y(), 0, 'f', 2)
+             .arg(kPageCellsScale, 0, 'f', 2)
+             .arg(OutlineWidth() / kPageCellsScale, 0, 'f', 2);
+  for (const IconCell& cell : IconCells())
+    svg += QStringLiteral("      <polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), SvgPoints(cell.hexagon));
+  svg += QStringLiteral("    </g>\n  </g>\n</svg>\n");
+  return svg;
 }
 
 }  // namespace hexoria

@@ -18,6 +18,11 @@ QString AppIconSvg();
 // The window icon: the picture at the sizes a desktop asks for.
 QIcon AppIcon();
 
+// The icon of a planner document in file managers: a white page with a folded corner that carries
+// the program's honeycomb, so that documents and the program are recognisably related.
+QImage DocumentIconImage(int size);
+QString DocumentIconSvg();
+
 // The sizes of the desktop icon theme's PNG pictures.
 inline constexpr int kAppIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace hexoria {
 
@@ -291,19 +292,26 @@ const QImage& CellTemplate(int id, qreal scale) {
   const bool purpose = id >= 1 && id <= 11;
   const bool geography = id >= cell_template::FirstGeography && id <= cell_template::LastGeography;
   if (!purpose && !geography) return none;
-  if (!(scale >= 1.0 && scale <= 8.0)) scale = 1.0;
-  // one set of sixteen pictures per scale in use (a window on one screen needs one or two)
+  // a zoomed map draws cells at a quarter of their size at least and at 16 times at most
+  if (!(scale >= 0.25 && scale <= 16.0)) scale = 1.0;
+  // one set of sixteen pictures per scale in use (a window on one screen needs one or two, and a
+  // map that zooms one more per zoom), each drawn the first time it is asked for (a start in the
+  // purpose view never draws the geography); the sets not used lately go, the cells keep their copies
   static std::map<int, std::array<QImage, 16>> byScale;
+  static std::vector<int> lastUsed;
+  constexpr size_t kScalesKept = 8;
   const int key = static_cast<int>(std::lround(scale * 100));
-  auto it = byScale.find(key);
-  if (it == byScale.end()) {
-    const qreal exact = key / 100.0;
-    std::array<QImage, 16> all;
-    for (int i = 1; i <= 11; ++i) all[i - 1] = PurposeTemplate(i, exact);
-    for (int i = 0; i < 5; ++i) all[11 + i] = GeographyTemplate(cell_template::FirstGeography + i, exact);
-    it = byScale.emplace(key, std::move(all)).first;
+  if (lastUsed.empty() || lastUsed.back() != key) {
+    lastUsed.erase(std::remove(lastUsed.begin(), lastUsed.end(), key), lastUsed.end());
+    lastUsed.push_back(key);
+    if (lastUsed.size() > kScalesKept) {
+      byScale.erase(lastUsed.front());
+      lastUsed.erase(lastUsed.begin());
+    }
   }
-  return it->second[purpose ? id - 1 : 11 + id - cell_template::FirstGeography];
+  QImage& picture = byScale[key][static_cast<size_t>(purpose ? id - 1 : 11 + id - cell_template::FirstGeography)];
+  if (picture.isNull()) picture = purpose ? PurposeTemplate(id, key / 100.0) : GeographyTemplate(id, key / 100.0);
+  return picture;
 }
 
 int CellTemplateId(int typeR, int typeZ, bool byGeography) {

@@ -10,11 +10,12 @@
 #include <array>
 #include <string_view>
 
-#include "text/shown_text.h"
 #include "artwork/cell_templates.h"
+#include "artwork/png_encoder.h"
 #include "document/sota_collection.h"
 #include "persistence/safe_file.h"
 #include "persistence/xml_exception.h"
+#include "text/shown_text.h"
 
 namespace hexoria {
 
@@ -142,13 +143,15 @@ QImage RenderMapPicture(const TSotaCollection& doc, const MapPictureOptions& opt
 }
 
 void SaveMapPicture(const QImage& picture, const std::string& path) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   const std::string refused = "Не удалось записать картинку \"" + path + "\". ";
-  if (!picture.save(&buffer, "PNG")) throw EXMLException(refused + "Картинку не удалось закодировать в PNG");
+  std::string bytes;
   try {
-    SafeWriteFile(path, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    bytes = EncodePng(picture);
+  } catch (const std::exception& e) {
+    throw EXMLException(refused + e.what());
+  }
+  try {
+    SafeWriteFile(path, bytes);
   } catch (const EXMLException& error) {
     // the save names the file in the words of the document format; a picture is told in Russian
     const std::string message = error.what();

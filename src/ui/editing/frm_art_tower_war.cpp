@@ -10,8 +10,8 @@
 #include "document/sota_collection.h"
 #include "editing/frm_art_all_war.h"
 #include "editing/picker_controls.h"
-#include "main/main_services.h"
 #include "text/number_format.h"
+#include "widgets/main_services.h"
 
 namespace hexoria {
 

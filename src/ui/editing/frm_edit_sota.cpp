@@ -11,8 +11,8 @@
 #include "document/artifact_catalog.h"
 #include "document/sota_collection.h"
 #include "editing/frm_art.h"
-#include "main/main_services.h"
 #include "ui_frm_edit_sota.h"
+#include "widgets/main_services.h"
 #include "widgets/option_button.h"
 
 namespace hexoria {

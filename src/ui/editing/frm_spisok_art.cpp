@@ -19,7 +19,7 @@
 #include "editing/frm_art_all_war.h"
 #include "editing/frm_spisok_art_res.h"
 #include "editing/picker_controls.h"
-#include "main/main_services.h"
+#include "widgets/main_services.h"
 #include "widgets/option_button.h"
 
 namespace hexoria {

@@ -10,7 +10,7 @@
 
 #include "document/sota_collection.h"
 #include "editing/tower_slot_picture.h"
-#include "main/main_services.h"
+#include "widgets/main_services.h"
 #include "widgets/orma_prop_storage.h"
 
 namespace hexoria {

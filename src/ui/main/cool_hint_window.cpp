@@ -24,8 +24,11 @@ TCoolHintWindow::TCoolHintWindow() : QLabel(nullptr, Qt::ToolTip | Qt::Frameless
   setObjectName(QStringLiteral("TCoolHintWindow"));
   setAttribute(Qt::WA_ShowWithoutActivating);
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  // no border: the plain hint colours and font of the system, nothing drawn around them
-  setFrameShape(QFrame::NoFrame);
+  // the plain hint colours and font of the system inside a thin line of the text's colour, so that
+  // the hint stands out from the grey map under it (the desktop draws no border of its own)
+  setFrameShape(QFrame::Box);
+  setFrameShadow(QFrame::Plain);
+  setLineWidth(1);
   setTextFormat(Qt::PlainText);
   setMargin(kMargin);
   setPalette(QToolTip::palette());
@@ -85,7 +88,8 @@ void TCoolHintWindow::ActivateHint(const QPoint& globalPos, const QString& toolT
   display.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   setText(display);
   const QRect measured = fontMetrics().boundingRect(QRect(0, 0, 5000, 0), Qt::AlignLeft | Qt::TextExpandTabs, display);
-  QRect rect(globalPos + QPoint(2, 16), measured.size() + QSize(2 * kMargin, 2 * kMargin));
+  const int edge = kMargin + frameWidth();
+  QRect rect(globalPos + QPoint(2, 16), measured.size() + QSize(2 * edge, 2 * edge));
   // keep the whole hint on the screen under the pointer
   if (QScreen* screen = QGuiApplication::screenAt(globalPos)) {
     const QRect screenRect = screen->availableGeometry();

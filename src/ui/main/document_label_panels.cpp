@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/document_label_panels.h"
 
-#include <QEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QVBoxLayout>
+#include <algorithm>
+
+#include "widgets/elide_for_display.h"
 
 namespace hexoria {
 
 namespace {
+
+constexpr int kCaptionGap = 4;  // between a caption and its value
+constexpr int kPairGap = 16;    // between one pair and the next
 
 QLabel* ValueLabel(const char* name, QWidget* parent) {
   auto* label = new QLabel(parent);
@@ -19,26 +22,26 @@ QLabel* ValueLabel(const char* name, QWidget* parent) {
   label->setFont(font);
   // dark blue, the colour value 10485760 of the original design (blue 160)
   label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 160);"));
+  label->setTextFormat(Qt::PlainText);
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return label;
 }
 
-// One borderless panel with two caption and value rows; the captions of both panels share one
-// width so that the values line up.
+// One borderless panel with two caption and value pairs side by side.
 QWidget* Panel(const char* name, const QString& caption1, QLabel* value1, const QString& caption2, QLabel* value2,
                QWidget* parent) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(QLatin1String(name));
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(0);
-  grid->addWidget(new QLabel(caption1, panel), 0, 0);
-  grid->addWidget(new QLabel(caption2, panel), 1, 0);
+  auto* row = new QHBoxLayout(panel);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(kCaptionGap);
+  row->addWidget(new QLabel(caption1, panel));
   value1->setParent(panel);
+  row->addWidget(value1);
+  row->addSpacing(kPairGap - kCaptionGap);
+  row->addWidget(new QLabel(caption2, panel));
   value2->setParent(panel);
-  grid->addWidget(value1, 0, 1);
-  grid->addWidget(value2, 1, 1);
-  grid->setColumnStretch(1, 1);
+  row->addWidget(value2);
   return panel;
 }
 
@@ -46,52 +49,57 @@ QWidget* Panel(const char* name, const QString& caption1, QLabel* value1, const 
 
 DocumentLabelPanels::DocumentLabelPanels(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("DocumentLabels"));
-  setAttribute(Qt::WA_TransparentForMouseEvents);
-  player_ = ValueLabel("lblPlayerName", this);
-  sota_ = ValueLabel("lblSotaName", this);
-  adress_ = ValueLabel("lblAdress", this);
-  world_ = ValueLabel("lblWorld", this);
-  QWidget* panel2 = Panel("Panel2", QStringLiteral("Игрок:"), player_, QStringLiteral("Сота:"), sota_, this);
-  QWidget* panel1 = Panel("Panel1", QStringLiteral("Адрес:"), adress_, QStringLiteral("Мир:"), world_, this);
-  int captionWidth = 0;
-  for (QWidget* panel : {panel1, panel2})
-    for (int row = 0; row < 2; ++row) {
-      auto* grid = static_cast<QGridLayout*>(panel->layout());
-      captionWidth = std::max(captionWidth, grid->itemAtPosition(row, 0)->widget()->sizeHint().width());
-    }
-  for (QWidget* panel : {panel1, panel2})
-    static_cast<QGridLayout*>(panel->layout())->setColumnMinimumWidth(0, captionWidth);
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(2, 1, 4, 1);
-  column->setSpacing(0);
-  column->addWidget(panel2);
-  column->addWidget(panel1);
-  FitToContents();
+  values_ = {ValueLabel("lblPlayerName", this), ValueLabel("lblSotaName", this), ValueLabel("lblAdress", this),
+             ValueLabel("lblWorld", this)};
+  QWidget* panel2 = Panel("Panel2", QStringLiteral("Игрок:"), values_[0], QStringLiteral("Сота:"), values_[1], this);
+  QWidget* panel1 = Panel("Panel1", QStringLiteral("Адрес:"), values_[2], QStringLiteral("Мир:"), values_[3], this);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(2, 0, 2, 0);
+  row->setSpacing(kPairGap);
+  row->addWidget(panel2);
+  row->addWidget(panel1);
+  row->addStretch(1);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 }
 
-void DocumentLabelPanels::SetBottomLeft(const QPoint& corner) {
-  bottomLeft_ = corner;
-  FitToContents();
+void DocumentLabelPanels::SetTexts(const QString& player, const QString& sota, const QString& adress,
+                                   const QString& world) {
+  texts_ = {player, sota, adress, world};
+  Elide();
 }
 
-bool DocumentLabelPanels::event(QEvent* event) {
-  const bool done = QWidget::event(event);
-  // a child widget is not resized by its parent when its texts change; follow them here
-  if (event->type() == QEvent::LayoutRequest) FitToContents();
-  return done;
+void DocumentLabelPanels::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Elide();
 }
 
-void DocumentLabelPanels::FitToContents() {
-  if (layout() != nullptr) layout()->activate();
-  const QSize size = sizeHint();
-  setGeometry(bottomLeft_.x(), bottomLeft_.y() - size.height() + 1, size.width(), size.height());
-}
-
-void DocumentLabelPanels::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QColor backdrop = palette().color(QPalette::Window);
-  backdrop.setAlpha(200);
-  painter.fillRect(rect(), backdrop);
+void DocumentLabelPanels::Elide() {
+  // the four captions, the gaps and the margins take their room; the values share the rest, and a
+  // value that needs less leaves its room to the others
+  layout()->invalidate();
+  int values = 0;
+  for (QLabel* value : values_) values += value->minimumWidth();
+  const int fixed = layout()->minimumSize().width() - values;
+  int room = std::max(80, width() - fixed);
+  std::array<int, 4> needed{};
+  for (size_t i = 0; i < 4; ++i)
+    needed[i] = values_[i]->fontMetrics().horizontalAdvance(ElideForDisplay(texts_[i], values_[i]->fontMetrics(), 0));
+  std::array<size_t, 4> order{0, 1, 2, 3};
+  std::sort(order.begin(), order.end(), [&needed](size_t a, size_t b) { return needed[a] < needed[b]; });
+  int left = 4;
+  for (size_t i : order) {
+    const int share = room / left;
+    const int width = std::min(needed[i], share);
+    SetElidedText(values_[i], texts_[i], std::max(20, width));
+    values_[i]->setFixedWidth(std::max(20, std::min(needed[i], width)) + 2);
+    room -= width;
+    --left;
+  }
+  // the pairs take their new widths at once, so that no caption is ever drawn over a value
+  for (QLabel* value : values_)
+    if (QWidget* panel = value->parentWidget(); panel != nullptr && panel->layout() != nullptr)
+      panel->layout()->activate();
+  layout()->activate();
 }
 
 }  // namespace hexoria

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "artwork/cell_templates.h"
 #include "editing/frm_edit_sota.h"
 #include "main/document_label_panels.h"
+#include "main/field_page.h"
 #include "main/honeycomb_field.h"
 #include "main/recovery_keeper.h"
 #include "main/settlement_tabs.h"
@@ -34,20 +36,17 @@
 #include "widgets/message_service.h"
 #include "widgets/orma_prop_storage.h"
 #include "widgets/settings_folder.h"
+#include "widgets/window_placement.h"
 
 namespace hexoria {
 
 namespace {
 
-// Size of the area under the toolbars: the field pages, the settlement tabs and their margins.
-constexpr int kClientWidth = 883;
+// Margins of the area under the toolbars around the field pages, the settlement tabs and the
+// player labels.
+constexpr int kClientMargin = 4;
 constexpr int kPageTop = 3;
-constexpr int kPageHeight = 385;
-constexpr int kTabsHeight = 25;
-constexpr int kClientHeight = kPageTop + kPageHeight + 5 + kTabsHeight + 4;
-// The player and settlement labels lie over the empty lower left corner of the field pages and
-// grow upwards from there.
-constexpr QPoint kLabelsBottomLeft(12, 376);
+constexpr int kRowGap = 5;
 
 std::string Std(const QString& text) { return text.toStdString(); }
 
@@ -66,8 +65,6 @@ TfrmMain::TfrmMain(const QString& startFile, QWidget* parent) : QMainWindow(pare
   setObjectName(QStringLiteral("frmMain"));
   // "[*]" shows unsaved changes the way the desktop marks them
   setWindowTitle(QString::fromUtf8(kProductTitle) + QStringLiteral("[*]"));
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
 
   initializing_ = true;
   autoSetMode_ = false;
@@ -88,10 +85,12 @@ TfrmMain::TfrmMain(const QString& startFile, QWidget* parent) : QMainWindow(pare
   ConnectTowerCommands();
   ConnectPropertiesCommands();
   ConnectExportCommands();
+  ConnectZoomCommands();
   LoadToolbarLayout();
 
   storage_ = TOrmaPropStorage::CreateFor(this);
   if (storage_ != nullptr) storage_->Restore();
+  RestoreWindowPlacement();
 
   const QFontMetrics menuFont(menuBar()->font());
   history_ = std::make_unique<RecentFiles>(Std(optionsIni_), [menuFont](const std::string& text) {
@@ -123,48 +122,58 @@ QString TfrmMain::IniPath(const char* fileName) const { return SettingsFilePath(
 void TfrmMain::CreateCentral() {
   auto* central = new QWidget(this);
   central->setObjectName(QStringLiteral("ClientArea"));
-  central->setFixedSize(kClientWidth, kClientHeight);
   setCentralWidget(central);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(kClientMargin, kPageTop, kClientMargin, kClientMargin);
+  column->setSpacing(kRowGap);
 
+  // the pages take whatever room the window has; the tabs and the labels keep their heights
   pageControl_ = new QTabWidget(central);
   pageControl_->setObjectName(QStringLiteral("PageControl1"));
-  pageControl_->setGeometry(4, kPageTop, 875, kPageHeight);
   const QString captions[3] = {QStringLiteral("Домашняя сота"), QStringLiteral("Нейтральная сота"),
                                QStringLiteral("Центральная сота")};
   for (int f = 1; f <= 3; ++f) {
     auto* sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("TabSheet%1").arg(f));
-    auto* field = new HoneycombField(f, sheet);
-    field->move(2, 2);
-    connect(field, &HoneycombField::cellClicked, this, [this, f](int i) { CellClick(f, i); });
+    auto* field = new HoneycombField(f);
+    auto* page = new FieldPage(field, sheet);
+    page->setObjectName(QStringLiteral("FieldPage%1").arg(f));
+    auto* fill = new QVBoxLayout(sheet);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(page);
+    connect(field, &HoneycombField::cellClicked, this, [this, f](int i) {
+      ClearFoundCells();  // the frame of a found cell stays until the player's next click
+      CellClick(f, i);
+    });
     connect(field, &HoneycombField::cellDoubleClicked, this, [this, f](int i) { CellDblClick(f, i); });
     pageControl_->addTab(sheet, captions[f - 1]);
     tabSheets_[static_cast<size_t>(f - 1)] = sheet;
     fields_[static_cast<size_t>(f - 1)] = field;
+    pages_[static_cast<size_t>(f - 1)] = page;
   }
+  column->addWidget(pageControl_, 1);
 
   tabControl_ = new SettlementTabs(central);
   tabControl_->setObjectName(QStringLiteral("TabControl1"));
-  tabControl_->setGeometry(4, kPageTop + kPageHeight + 5, 875, kTabsHeight);
+  tabControl_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  tabControl_->setFixedHeight(tabControl_->HeightForWidth(0));
   connect(tabControl_, &SettlementTabs::tabChanged, this, [this](int index) { TabControl1Change(index); });
   connect(tabControl_, &SettlementTabs::heightNeededChanged, this, [this] { FitTabStrip(); });
+  column->addWidget(tabControl_);
 
   labelPanels_ = new DocumentLabelPanels(central);
-  labelPanels_->SetBottomLeft(kLabelsBottomLeft);
-  labelPanels_->raise();
+  column->addWidget(labelPanels_);
   lblPlayerName_ = labelPanels_->PlayerName();
   lblSotaName_ = labelPanels_->SotaName();
   lblAdress_ = labelPanels_->Adress();
   lblWorld_ = labelPanels_->World();
 }
 
-// Long settlement names take a second row of tabs; the window grows by that row.
+// Long settlement names take a second row of tabs (never a third); the pages give up that row.
 void TfrmMain::FitTabStrip() {
-  if (tabControl_ == nullptr || centralWidget() == nullptr) return;
+  if (tabControl_ == nullptr) return;
   const int height = tabControl_->HeightForWidth(tabControl_->width());
-  if (tabControl_->height() != height) tabControl_->resize(tabControl_->width(), height);
-  centralWidget()->setFixedSize(kClientWidth, kClientHeight - kTabsHeight + height);
-  LayoutWindow();
+  if (tabControl_->height() != height) tabControl_->setFixedHeight(height);
 }
 
 void TfrmMain::CreateStatusBar() {
@@ -175,7 +184,8 @@ void TfrmMain::CreateStatusBar() {
   for (int i = 0; i < 6; ++i) {
     auto* panel = new QLabel(bar);
     panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-    panel->setMinimumWidth(widths[i]);
+    // the file name's panel gives up width first on a narrow screen
+    panel->setMinimumWidth(i == 0 ? widths[i] / 2 : widths[i]);
     if (i < 5) panel->setMaximumWidth(widths[i]);
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
@@ -248,6 +258,10 @@ void TfrmMain::showEvent(QShowEvent* event) {
   if (!firstShowDone_) {
     firstShowDone_ = true;
     FormShow();
+    // the desktop's frame is known now: the whole frame goes inside the screen
+    QTimer::singleShot(0, this, [this] {
+      if (!isMaximized() && !isFullScreen()) KeepOnScreen(this);
+    });
   }
 }
 
@@ -266,7 +280,7 @@ void TfrmMain::FormShow() {
   RebuildHistoryMenu();
   ApplyNeutralPage();
   initializing_ = false;
-  LayoutWindow();
+  ApplyZoom();
   if (!startMessage_.isEmpty()) {
     QTimer::singleShot(0, this, [this] {
       const QString message = std::exchange(startMessage_, QString());
@@ -306,31 +320,7 @@ void TfrmMain::FormActivate() {
   skipNextActivation_ = true;
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Resize:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::ParentChange:
-      if (!initializing_) QTimer::singleShot(0, this, [this] { LayoutWindow(); });
-      break;
-    default:
-      break;
-  }
-  return QMainWindow::eventFilter(watched, event);
-}
-
-void TfrmMain::LayoutWindow() {
-  if (initializing_) return;
-  if (layout() != nullptr) layout()->activate();
-  // the window is as high as its toolbars, pages, tabs and status bar, and no higher or lower;
-  // toolbars that do not fit the width fold their last commands into an extension menu
-  const QSize target(std::max(kClientWidth, minimumSizeHint().width()), sizeHint().height());
-  if (minimumSize() == target && maximumSize() == target) return;
-  setMinimumSize(0, 0);
-  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  setFixedSize(target);
-}
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
 
 void TfrmMain::LoadToolbarLayout() {
   const std::string version = ReadIniValue(Std(posMenuIni_), "Version", "VersionFile", "1.0");
@@ -351,6 +341,8 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   }
   recovery_->Discard();  // saved, or the user chose not to keep the changes
   if (storage_ != nullptr) storage_->Save();
+  SaveWindowPlacement();
+  SaveZoom();
   SaveToolbarLayout();
   CloseNavigationWindows();
   if (!newFile_)
@@ -370,9 +362,9 @@ CellPicture* TfrmMain::FindCellImage(HoneycombField* groupBox, const QString& ke
 
 void TfrmMain::DrawCellPicture(HoneycombField* groupBox, int index, int typeR, int typeZ) {
   if (groupBox == nullptr || index < 0 || index >= groupBox->Count()) return;
-  // drawn at the screen's pixel ratio, so that the cells are as sharp as the text around them
-  groupBox->SetPicture(index,
-                       CellTemplate(CellTemplateId(typeR, typeZ, viewByGeography_), groupBox->devicePixelRatioF()));
+  // drawn at the page's zoom and the screen's pixel ratio, so that the cells are as sharp as the
+  // text around them
+  groupBox->SetPicture(index, CellTemplate(CellTemplateId(typeR, typeZ, viewByGeography_), groupBox->PictureScale()));
 }
 
 void TfrmMain::HighlightCell(HoneycombField* groupBox, int index, int typeR, bool on) {
@@ -450,14 +442,12 @@ void TfrmMain::RebuildTabs() {
 void TfrmMain::ShowDocumentLabels() {
   // shortened before any layout: a text of megabytes is never measured whole
   auto shown = [](const std::string& text) { return QString::fromStdString(ShownText(text)); };
-  lblPlayerName_->setText(shown(doc_.PlayerName));
-  lblWorld_->setText(shown(doc_.WorldName));
   for (int i = 0; i < tabControl_->Count() && i < kSettlements; ++i)
     tabControl_->SetCaption(i, shown(doc_.SotaNames[static_cast<size_t>(i)]));
   int current = tabControl_->CurrentIndex();
   if (current < 0 || current >= kSettlements) current = kSettlements - 1;
-  lblSotaName_->setText(shown(doc_.SotaNames[static_cast<size_t>(current)]));
-  lblAdress_->setText(shown(doc_.Adresses[static_cast<size_t>(current)]));
+  labelPanels_->SetTexts(shown(doc_.PlayerName), shown(doc_.SotaNames[static_cast<size_t>(current)]),
+                         shown(doc_.Adresses[static_cast<size_t>(current)]), shown(doc_.WorldName));
 }
 
 void TfrmMain::CellClick(int f, int index) {

@@ -9,8 +9,8 @@
 
 #include "document/cell_search.h"
 #include "document/sota_collection.h"
-#include "main/main_services.h"
 #include "persistence/recent_files.h"
+#include "widgets/main_services.h"
 
 class QAction;
 class QMimeData;
@@ -27,6 +27,7 @@ class DocumentHistory;
 class DocumentLabelPanels;
 class RecoveryKeeper;
 class HoneycombField;
+class FieldPage;
 class TfrmAutoSet;
 class TfrmQuickView;
 class TfrmShowType;
@@ -125,7 +126,16 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CellHover(int field, int index);
   TfrmAutoSet* AutoSetWindow() const { return autoSet_; }
   TfrmQuickView* QuickViewWindow() const { return quickView_; }
-  TfrmShowType* ShowTypeWindow() const { return showType_; }
+  // The legend window, made the first time it is needed (its pictures are no part of the start).
+  TfrmShowType* ShowTypeWindow();
+
+  // Zoom of the field pages (frm_main_zoom.cpp): 0 fits the page to the window, otherwise a percentage.
+  static constexpr int kZoomFit = 0;
+  int ZoomPercent() const { return zoomPercent_; }
+  void SetZoomPercent(int percent);
+  // One step in (+1) or out (-1) from the zoom the pages show now.
+  void ZoomStep(int direction);
+  FieldPage* Page(int field) const;
 
   static QString SystemVersionText(const QString& kernelType, const QString& kernelVersion, const QString& productType,
                                    const QString& productVersion);
@@ -144,6 +154,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   void CreateCentral();
   void CreateStatusBar();
   void ConnectTowerCommands();
+  void ConnectAllianceCommand();
   void ConnectNavigationCommands();
   void ConnectPropertiesCommands();
   void ApplyAutoSet(TSotaCollectionItem& cell, int field, int index);
@@ -163,7 +174,21 @@ class TfrmMain : public QMainWindow, public MainServices {
   void FormCreateLoadStartFile(const QString& path);
   void FormShow();
   void FocusWindowChanged(QWindow* window);
-  void LayoutWindow();
+  // Zoom (frm_main_zoom.cpp).
+  void ConnectZoomCommands();
+  void ApplyZoom();
+  void RestoreZoom();
+  void SaveZoom();
+  // The found cell of a search: framed and in view.
+  void ShowFoundCell(int field, int index);
+  void ClearFoundCells();
+  // Placement (frm_main_placement.cpp): the window's size and place at start, fitted into the
+  // screen, and its size at closing.
+  void RestoreWindowPlacement();
+  void SaveWindowPlacement();
+  // Shows a tool window (quick view, legend, quick-fill) at its stored place, or beside this window
+  // the first time, never over the map when it can help it.
+  void ShowToolWindow(QWidget* tool);
   void FitTabStrip();
   void SaveToolbarLayout();
   void LoadToolbarLayout();
@@ -205,7 +230,7 @@ class TfrmMain : public QMainWindow, public MainServices {
   int savedSotaIndex_ = 0;         // the current settlement as the file stores it
   bool newFile_ = true;
   QString fileName_;
-  QString startMessage_;  // why the last file did not open, shown once the window is up
+  QString startMessage_;                // why the last file did not open, shown once the window is up
   bool startMessageIsWarning_ = false;  // ... or what the user should know about the file that did
   bool startMessageIsNotice_ = false;   // ... or that a file named on the command line does not exist
   bool initializing_ = true;
@@ -225,6 +250,8 @@ class TfrmMain : public QMainWindow, public MainServices {
   QTabWidget* pageControl_ = nullptr;
   std::array<QWidget*, 3> tabSheets_{};
   std::array<HoneycombField*, 3> fields_{};
+  std::array<FieldPage*, 3> pages_{};
+  int zoomPercent_ = kZoomFit;
   SettlementTabs* tabControl_ = nullptr;
   DocumentLabelPanels* labelPanels_ = nullptr;
   QLabel* lblPlayerName_ = nullptr;

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "artwork/cell_templates.h"
+#include "artwork/command_icons.h"
 #include "calculators/frm_dinamo.h"
 #include "calculators/frm_sota_time.h"
 #include "calculators/frm_unit_transport.h"
@@ -29,23 +30,22 @@ QAction* TfrmMain::Command(const char* name, const QString& caption, bool enable
 QAction* TfrmMain::Act(const char* name) const { return findChild<QAction*>(QLatin1String(name)); }
 
 void TfrmMain::CreateActions() {
-  QStyle* s = style();
   QAction* a = Command("cmdNew", QStringLiteral("Создать"));
   a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  a->setIcon(s->standardIcon(QStyle::SP_FileIcon));
+  a->setIcon(NewIcon());
   connect(a, &QAction::triggered, this, [this] { cmdNewClick(); });
   a = Command("cmdOpen", QStringLiteral("Открыть"));
   a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  a->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+  a->setIcon(OpenIcon());
   connect(a, &QAction::triggered, this, [this] { cmdOpenClick(); });
   a = Command("cmdSave", QStringLiteral("Сохранить"));
   a->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  a->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+  a->setIcon(SaveIcon());
   connect(a, &QAction::triggered, this, [this] { cmdSaveClick(); });
   a = Command("cmdSaveAs", QStringLiteral("Сохранить как..."));
   connect(a, &QAction::triggered, this, [this] { cmdSaveAsClick(); });
   a = Command("cmdProp", QStringLiteral("Свойства"), false);
-  a->setIcon(s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  a->setIcon(PropertiesIcon());
   Command("cmdImport", QStringLiteral("Импорт..."), false);
   a = Command("cmdExit", QStringLiteral("Выход"));
   connect(a, &QAction::triggered, this, [this] { close(); });
@@ -136,6 +136,7 @@ void TfrmMain::CreateMenus() {
   service->addActions({Act("cmdViewUnitCost"), Act("cmdUnitTransoprt"), Act("cmdDinamo")});
   service->addSeparator();
   service->addActions({Act("cmdNauka"), Act("cmdSpisokArt")});
+  ConnectAllianceCommand();
 
   QMenu* help = bar->addMenu(QStringLiteral("Справка"));
   help->setObjectName(QStringLiteral("mnuHelp"));

@@ -76,7 +76,7 @@ void TfrmMain::ConnectExportCommands() {
     // the fill labels as the pages show them: same settlement, same view
     if (fields_[0]->FillLabelsShown())
       options.paintFillLabels = [this](QPainter& painter, int field, const std::vector<CellPicture>&) {
-        Field(field)->PaintFillLabels(painter);
+        Field(field)->PaintFillLabels(painter, QRect(), painter.device()->devicePixelRatioF());
       };
     try {
       SaveMapPicture(RenderMapPicture(doc_, options), path.toStdString());

@@ -10,6 +10,7 @@
 #include <QUndoStack>
 #include <algorithm>
 
+#include "artwork/command_icons.h"
 #include "main/document_history.h"
 #include "main/frm_main.h"
 #include "main/recovery_keeper.h"
@@ -32,11 +33,11 @@ void TfrmMain::ConnectHistoryCommands() {
 
   QAction* undo = Command("cmdUndo", QStringLiteral("Отменить"), false);
   undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  undo->setIcon(QIcon::fromTheme(QStringLiteral("edit-undo"), style()->standardIcon(QStyle::SP_ArrowBack)));
+  undo->setIcon(UndoIcon());
   connect(undo, &QAction::triggered, &stack, &QUndoStack::undo);
   QAction* redo = Command("cmdRedo", QStringLiteral("Повторить"), false);
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  redo->setIcon(QIcon::fromTheme(QStringLiteral("edit-redo"), style()->standardIcon(QStyle::SP_ArrowForward)));
+  redo->setIcon(RedoIcon());
   connect(redo, &QAction::triggered, &stack, &QUndoStack::redo);
 
   auto showUndo = [undo, &stack] {

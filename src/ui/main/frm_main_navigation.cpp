@@ -143,13 +143,12 @@ void TfrmMain::ConnectNavigationCommands() {
   connect(a, &QAction::triggered, this, [this] { cmdAutoSetClick(); });
 
   quickView_ = new TfrmQuickView(this);
-  showType_ = new TfrmShowType(this);
   a = Act("cmdViewQuick");
   a->setEnabled(true);
   connect(a, &QAction::triggered, this, [this](bool on) {
     if (initializing_) return;
     if (on)
-      quickView_->show();
+      ShowToolWindow(quickView_);
     else if (quickView_->isVisible())
       quickView_->close();
   });
@@ -159,13 +158,21 @@ void TfrmMain::ConnectNavigationCommands() {
   connect(a, &QAction::triggered, this, [this](bool on) {
     if (initializing_) return;
     if (on) {
-      showType_->SetMode(viewByGeography_ ? 1 : 0);
-      showType_->show();
-    } else if (showType_->isVisible()) {
+      ShowTypeWindow()->SetMode(viewByGeography_ ? 1 : 0);
+      ShowToolWindow(showType_);
+    } else if (showType_ != nullptr && showType_->isVisible()) {
       showType_->close();
     }
   });
-  connect(showType_, &TfrmShowType::closed, this, [this] { Act("cmdViewMetrica")->setChecked(false); });
+}
+
+TfrmShowType* TfrmMain::ShowTypeWindow() {
+  if (showType_ == nullptr) {
+    showType_ = new TfrmShowType(this);
+    showType_->SetMode(viewByGeography_ ? 1 : 0, false);
+    connect(showType_, &TfrmShowType::closed, this, [this] { Act("cmdViewMetrica")->setChecked(false); });
+  }
+  return showType_;
 }
 
 // ---------------------------------------------------------------- hints
@@ -201,6 +208,7 @@ void TfrmMain::RefreshQuickView() {
 
 void TfrmMain::FindCellCommand(int resource, CellSearch mode) {
   const int cellIndex = FindCell(doc_, resource, mode);
+  ClearFoundCells();
   if (cellIndex < 0) {
     MessageService::Instance().Show(this, QString::fromStdString(CellSearchNotFoundText(mode)),
                                     QString::fromUtf8(kProductTitle), MessageService::Ok, MessageService::Icon::None);
@@ -212,7 +220,10 @@ void TfrmMain::FindCellCommand(int resource, CellSearch mode) {
   pageControl_->setCurrentIndex(f - 1);
   HoneycombField* field = Field(f);
   const int index = field->IndexOf(FindCellImage(field, QString::fromStdString(CellKeyOfIndex(cellIndex))));
-  if (index >= 0) CellClick(f, index);  // exactly as a click: selection, and quick-fill when it is on
+  if (index < 0) return;
+  CellClick(f, index);  // exactly as a click: selection, and quick-fill when it is on
+  // and framed, in view, so that the player sees at once where it is
+  ShowFoundCell(f, index);
 }
 
 // ---------------------------------------------------------------- fill display
@@ -260,7 +271,7 @@ void TfrmMain::cmdAutoSetClick() {
       return;
     }
   }
-  autoSet_->show();
+  ShowToolWindow(autoSet_);
 }
 
 void TfrmMain::AutoSetShown() {
@@ -298,15 +309,15 @@ void TfrmMain::ApplyAutoSet(TSotaCollectionItem& cell, int f, int index) {
 
 void TfrmMain::ShowNavigationWindows() {
   if (Act("cmdViewMetrica")->isChecked()) {
-    showType_->SetMode(viewByGeography_ ? 1 : 0, false);
-    showType_->show();
+    ShowTypeWindow()->SetMode(viewByGeography_ ? 1 : 0, false);
+    ShowToolWindow(showType_);
   }
-  if (Act("cmdViewQuick")->isChecked()) quickView_->show();
+  if (Act("cmdViewQuick")->isChecked()) ShowToolWindow(quickView_);
   ApplyHintSetting();
 }
 
 void TfrmMain::CloseNavigationWindows() {
-  if (showType_->isVisible()) showType_->close();
+  if (showType_ != nullptr && showType_->isVisible()) showType_->close();
   if (quickView_->isVisible()) quickView_->close();
   if (autoSet_->isVisible()) autoSet_->close();
 }

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/honeycomb_field.h"
 
+#include <QFontMetricsF>
 #include <QHash>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+
+#include "artwork/cell_templates.h"
 
 namespace hexoria {
 
@@ -14,15 +19,72 @@ namespace {
 // The fill label of a cell: as wide as its picture, 13 pixels high, 6 below its top.
 constexpr int kLabelTop = 6;
 constexpr int kLabelHeight = 13;
+// The found-cell frame: this many field pixels thick, yellow on a black rim, so that it stands out
+// on every cell colour and on the grey page.
+constexpr qreal kFoundFrameWidth = 3.0;
+constexpr int kFoundFrameMargin = 4;
+// The zoom is kept between these.
+constexpr qreal kMinZoom = 0.25;
+constexpr qreal kMaxZoom = 4.0;
+
+// The hexagon of a cell picture at (0, 0), in field pixels, through the middle of its outline.
+QPainterPath HexagonPath(qreal width, qreal height) {
+  const qreal point = 7.0;
+  QPainterPath path;
+  path.moveTo(width / 2, 0);
+  path.lineTo(width, point);
+  path.lineTo(width, height - point);
+  path.lineTo(width / 2, height);
+  path.lineTo(0, height - point);
+  path.lineTo(0, point);
+  path.closeSubpath();
+  return path;
+}
 
 }  // namespace
 
 HoneycombField::HoneycombField(int field, QWidget* parent) : QGroupBox(parent), field_(field) {
   setObjectName(QStringLiteral("GroupBox_%1").arg(field));
-  setFixedSize(865, 353);
+  setFixedSize(honeycomb::kFieldWidth, honeycomb::kFieldHeight);
   setMouseTracking(true);
   cells_ = honeycomb::FieldCells(field);
-  fillStatic_.resize(cells_.size());
+}
+
+qreal HoneycombField::PictureScale() const {
+  // whole hundredths, the steps in which cell pictures are drawn
+  return std::max(0.01, std::round(zoom_ * devicePixelRatioF() * 100.0) / 100.0);
+}
+
+void HoneycombField::SetZoom(qreal zoom) {
+  if (!(zoom > 0)) zoom = 1.0;
+  zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+  // nudged so that zoom × pixel ratio is the picture scale exactly
+  const qreal ratio = devicePixelRatioF();
+  const qreal nudged = std::round(zoom * ratio * 100.0) / 100.0 / ratio;
+  if (qFuzzyCompare(nudged, zoom_)) return;
+  zoom_ = nudged;
+  setFixedSize(static_cast<int>(std::ceil(honeycomb::kFieldWidth * zoom_ - 1e-9)),
+               static_cast<int>(std::ceil(honeycomb::kFieldHeight * zoom_ - 1e-9)));
+  fillImages_.clear();
+  update();
+  emit pixelRatioChanged();
+}
+
+QPoint HoneycombField::MapToField(QPointF widgetPoint) const {
+  return {static_cast<int>(std::floor(widgetPoint.x() / zoom_)), static_cast<int>(std::floor(widgetPoint.y() / zoom_))};
+}
+
+QPoint HoneycombField::MapFromField(QPoint fieldPoint) const {
+  return {static_cast<int>(std::lround(fieldPoint.x() * zoom_)), static_cast<int>(std::lround(fieldPoint.y() * zoom_))};
+}
+
+QRect HoneycombField::MapFromField(const QRect& fieldRect) const {
+  // whole widget pixels covering the whole rectangle
+  const int left = static_cast<int>(std::floor(fieldRect.left() * zoom_)) - 1;
+  const int top = static_cast<int>(std::floor(fieldRect.top() * zoom_)) - 1;
+  const int right = static_cast<int>(std::ceil((fieldRect.right() + 1) * zoom_)) + 1;
+  const int bottom = static_cast<int>(std::ceil((fieldRect.bottom() + 1) * zoom_)) + 1;
+  return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
 }
 
 CellPicture* HoneycombField::FindByKey(const QString& key) {
@@ -62,10 +124,39 @@ int HoneycombField::CellAtPoint(QPoint p) const {
 void HoneycombField::SetPicture(int i, const QImage& picture) {
   const QRect old = CellRect(i);
   CellAt(i).picture = picture;
-  update(old.united(CellRect(i)));
+  UpdateFieldRect(old.united(CellRect(i)));
 }
 
-void HoneycombField::UpdateCell(int i) { update(CellRect(i)); }
+void HoneycombField::UpdateCell(int i) { UpdateFieldRect(CellRect(i)); }
+
+QRect HoneycombField::FoundFrameRect(int i) const {
+  return CellRect(i).adjusted(-kFoundFrameMargin, -kFoundFrameMargin, kFoundFrameMargin, kFoundFrameMargin);
+}
+
+void HoneycombField::SetFoundCell(int i) {
+  if (i < -1 || i >= Count()) i = -1;
+  if (i == found_) return;
+  if (found_ >= 0) UpdateFieldRect(FoundFrameRect(found_));
+  found_ = i;
+  if (found_ >= 0) UpdateFieldRect(FoundFrameRect(found_));
+}
+
+void HoneycombField::PaintFoundFrame(QPainter& painter) const {
+  if (found_ < 0) return;
+  const QRect cell = CellRect(found_);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setBrush(Qt::NoBrush);
+  // the hexagon grown by the frame, so that the cell itself stays visible inside it
+  const qreal grow = kFoundFrameWidth / 2 + 0.5;
+  QPainterPath path = HexagonPath(cell.width() - 1 + 2 * grow, cell.height() - 1 + 2 * grow);
+  path.translate(cell.x() - grow + 0.5, cell.y() - grow + 0.5);
+  painter.setPen(QPen(Qt::black, kFoundFrameWidth + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(path);
+  painter.setPen(QPen(QColor(255, 230, 0), kFoundFrameWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawPath(path);
+  painter.restore();
+}
 
 void HoneycombField::SetCellHint(int i, const QString& marker, bool show) {
   CellPicture& cell = CellAt(i);
@@ -87,10 +178,8 @@ QRect HoneycombField::FillLabelRect(int i) const {
 void HoneycombField::SetFillLabelsShown(bool shown) {
   if (fillLabels_ == shown) return;
   fillLabels_ = shown;
-  if (!shown) {
+  if (!shown)
     for (CellPicture& cell : cells_) cell.fillText.clear();
-    for (QStaticText& text : fillStatic_) text = QStaticText();
-  }
   update();
 }
 
@@ -106,44 +195,70 @@ void HoneycombField::SetFillText(int i, const QString& text) {
   CellPicture& cell = CellAt(i);
   if (cell.fillText == text) return;
   cell.fillText = text;
-  // a handful of texts ("0/1" .. "4/4" and five words) serve every label: each is laid out when it
-  // is first painted, and all labels with that text share the layout from then on
-  auto found = fillLayouts_.find(text);
-  if (found == fillLayouts_.end()) {
-    QStaticText laidOut(text);
-    laidOut.setTextFormat(Qt::PlainText);
-    found = fillLayouts_.insert(text, laidOut);
-  }
-  fillStatic_.at(static_cast<size_t>(i)) = *found;
-  if (fillLabels_) update(FillLabelRect(i));
+  if (fillLabels_) UpdateFieldRect(FillLabelRect(i));
 }
 
-void HoneycombField::PaintFillLabels(QPainter& painter, const QRect& dirty) const {
+const QImage& HoneycombField::FillLabelImage(const QString& text, qreal scale) const {
+  if (!qFuzzyCompare(scale, fillImagesScale_)) {
+    fillImages_.clear();
+    fillImagesScale_ = scale;
+  }
+  auto found = fillImages_.find(text);
+  if (found != fillImages_.end()) return *found;
+  // drawn at the device resolution of the target, so the letters are as sharp as any text there
+  const QSize size(static_cast<int>(std::ceil(honeycomb::kCellWidth * scale)),
+                   static_cast<int>(std::ceil(kLabelHeight * scale)));
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  image.setDevicePixelRatio(scale);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    const QRectF box(0, 0, honeycomb::kCellWidth, kLabelHeight);
+    QPainterPath path;
+    const QFont font = FillLabelFont();
+    const QFontMetricsF metrics(font);
+    const qreal width = metrics.horizontalAdvance(text);
+    // centred both ways, the base line placed from the font's ascent and descent
+    const QPointF baseLine(box.center().x() - width / 2, box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    path.addText(baseLine, font, text);
+    // a dark outline under white letters: legible on the palest and the darkest cells alike
+    p.setPen(QPen(QColor(0, 0, 0, 220), 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(path);
+  }
+  return *fillImages_.insert(text, image);
+}
+
+void HoneycombField::PaintFillLabels(QPainter& painter, const QRect& dirty, qreal scale) const {
   if (!fillLabels_) return;
-  painter.save();
-  painter.setFont(FillLabelFont());
-  painter.setPen(Qt::white);
+  if (!(scale > 0)) scale = 1.0;
   for (int i = 0; i < Count(); ++i) {
     const CellPicture& cell = CellAt(i);
     if (cell.fillText.isEmpty()) continue;
     const QRect rect = FillLabelRect(i);
     if (!dirty.isNull() && !rect.intersects(dirty)) continue;
-    // centred in the label both ways
-    const QStaticText& text = fillStatic_.at(static_cast<size_t>(i));
-    const QSizeF size = text.size();
-    painter.drawStaticText(
-        QPointF(rect.x() + (rect.width() - size.width()) / 2.0, rect.y() + (rect.height() - size.height()) / 2.0),
-        text);
+    // on a whole device pixel, as the cell pictures are
+    const QPointF at(std::round(rect.x() * scale) / scale, std::round(rect.y() * scale) / scale);
+    painter.drawImage(at, FillLabelImage(cell.fillText, scale));
   }
-  painter.restore();
 }
 
 void HoneycombField::paintEvent(QPaintEvent* event) {
   QGroupBox::paintEvent(event);
   QPainter painter(this);
-  const qreal ratio = devicePixelRatioF();
-  PaintCellPictures(painter, cells_, ratio, event->rect());
-  PaintFillLabels(painter, event->rect());
+  const qreal ratio = PictureScale();
+  // one transform for the whole field: field pixels times the zoom
+  painter.scale(zoom_, zoom_);
+  const QRect dirty(MapToField(event->rect().topLeft()) - QPoint(1, 1),
+                    MapToField(QPointF(event->rect().right() + 1, event->rect().bottom() + 1)) + QPoint(1, 1));
+  PaintCellPictures(painter, cells_, ratio, dirty);
+  PaintFillLabels(painter, dirty, ratio);
+  PaintFoundFrame(painter);
   if (ratioChangeSent_) return;
   const bool stale = std::any_of(cells_.begin(), cells_.end(), [ratio](const CellPicture& cell) {
     return !cell.picture.isNull() && !qFuzzyCompare(cell.picture.devicePixelRatio(), ratio);
@@ -154,14 +269,18 @@ void HoneycombField::paintEvent(QPaintEvent* event) {
       this,
       [this] {
         ratioChangeSent_ = false;
-        emit pixelRatioChanged();
+        // on a screen of another ratio the zoom is nudged again, so that the pictures stay whole
+        // device pixels
+        const qreal asked = zoom_;
+        zoom_ = 0;
+        SetZoom(asked);
       },
       Qt::QueuedConnection);
 }
 
 void HoneycombField::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const int i = CellAtPoint(event->position().toPoint());
+    const int i = CellAtWidgetPoint(event->position());
     if (i >= 0) {
       emit cellClicked(i);
       return;
@@ -172,7 +291,7 @@ void HoneycombField::mousePressEvent(QMouseEvent* event) {
 
 void HoneycombField::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const int i = CellAtPoint(event->position().toPoint());
+    const int i = CellAtWidgetPoint(event->position());
     if (i >= 0) {
       emit cellDoubleClicked(i);
       return;
@@ -182,7 +301,7 @@ void HoneycombField::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void HoneycombField::mouseMoveEvent(QMouseEvent* event) {
-  const int i = CellAtPoint(event->position().toPoint());
+  const int i = CellAtWidgetPoint(event->position());
   if (i != hovered_) {
     hovered_ = i;
     UpdateToolTip();

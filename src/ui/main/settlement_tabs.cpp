@@ -5,6 +5,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "widgets/elide_for_display.h"
+
 namespace hexoria {
 
 namespace {
@@ -20,6 +22,7 @@ SettlementTabs::SettlementTabs(QWidget* parent) : QWidget(parent) {}
 void SettlementTabs::Clear() {
   for (QToolButton* button : buttons_) delete button;
   buttons_.clear();
+  captions_.clear();
   current_ = -1;
   Relayout();
 }
@@ -35,21 +38,30 @@ void SettlementTabs::AddTab(const QString& caption) {
   button->setFocusPolicy(Qt::TabFocus);
   connect(button, &QToolButton::clicked, this, [this, index] { ButtonClicked(index); });
   buttons_.push_back(button);
+  captions_.push_back(caption);
   button->show();
   Relayout();
 }
 
 void SettlementTabs::SetCaption(int index, const QString& caption) {
   QToolButton* button = Button(index);
-  if (button == nullptr || button->text() == caption) return;
+  if (button == nullptr || captions_[static_cast<size_t>(index)] == caption) return;
+  captions_[static_cast<size_t>(index)] = caption;
   button->setText(caption);
   button->setToolTip(caption);
   Relayout();
 }
 
 QString SettlementTabs::Caption(int index) const {
-  QToolButton* button = Button(index);
-  return button ? button->text() : QString();
+  return index >= 0 && index < Count() ? captions_[static_cast<size_t>(index)] : QString();
+}
+
+int SettlementTabs::NaturalWidth(int index) const {
+  QToolButton* button = buttons_[static_cast<size_t>(index)];
+  const QFontMetrics metrics = button->fontMetrics();
+  // the button's frame and padding around its text, whatever text it shows now
+  const int padding = button->sizeHint().width() - metrics.horizontalAdvance(button->text());
+  return padding + metrics.horizontalAdvance(captions_[static_cast<size_t>(index)]);
 }
 
 QToolButton* SettlementTabs::Button(int index) const {
@@ -76,18 +88,19 @@ int SettlementTabs::RowHeight() const {
   return height;
 }
 
-// The fewest rows whose columns, each as wide as its widest name, fit in `width`; tabs fill the rows
-// in order, the first rows full. When even one tab a row does not fit, the columns share the width.
+// The fewest rows (two at most) whose columns, each as wide as its widest name, fit in `width`; tabs
+// fill the rows in order, the first rows full. When two rows do not hold the names, the columns of
+// two rows share the width and the names are cut.
 SettlementTabs::Arrangement SettlementTabs::Arrange(int width) const {
   Arrangement result;
   const int count = Count();
   if (count == 0) return result;
-  for (int rows = 1; rows <= count; ++rows) {
+  for (int rows = 1; rows <= std::min(count, kMaxRows); ++rows) {
     const int perRow = (count + rows - 1) / rows;
     std::vector<int> columns(static_cast<size_t>(perRow), kMinTabWidth);
     for (int i = 0; i < count; ++i) {
       int& column = columns[static_cast<size_t>(i % perRow)];
-      column = std::max(column, buttons_[static_cast<size_t>(i)]->sizeHint().width());
+      column = std::max(column, NaturalWidth(i));
     }
     int total = kSpacing * (perRow - 1);
     for (int column : columns) total += column;
@@ -109,8 +122,14 @@ void SettlementTabs::Relayout() {
     const int column = i % std::max(1, arrangement.perRow);
     int x = 0;
     for (int c = 0; c < column; ++c) x += arrangement.columnWidths[static_cast<size_t>(c)] + kSpacing;
-    buttons_[static_cast<size_t>(i)]->setGeometry(x, row * rowHeight,
-                                                  arrangement.columnWidths[static_cast<size_t>(column)], rowHeight);
+    QToolButton* button = buttons_[static_cast<size_t>(i)];
+    const int columnWidth = arrangement.columnWidths[static_cast<size_t>(column)];
+    // the caption as it fits its column: whole when it does, cut with "…" when not
+    const QString& caption = captions_[static_cast<size_t>(i)];
+    const int padding = NaturalWidth(i) - button->fontMetrics().horizontalAdvance(caption);
+    const QString shown = ElideForDisplay(caption, button->fontMetrics(), columnWidth - padding);
+    if (button->text() != shown) button->setText(shown);
+    button->setGeometry(x, row * rowHeight, columnWidth, rowHeight);
   }
   rows_ = arrangement.rows;
   const int needed = arrangement.rows * rowHeight;

@@ -10,9 +10,9 @@ namespace hexoria {
 
 // The strip of settlement tabs under the field pages, drawn as flat buttons. Unlike a tab bar it
 // may have no tab selected (after the number of settlements shrank below the selected one).
-// Every tab shows its whole name: when the names do not fit in one row of the strip's width, the
-// tabs are laid out in as few rows of equal columns as hold them, and the strip grows to the
-// height those rows need.
+// When the names do not fit in one row of the strip's width, the tabs take a second row; they never
+// take a third: names that do not fit two rows either are cut with "…" to equal columns, the whole
+// name in the tab's tool tip.
 class SettlementTabs : public QWidget {
   Q_OBJECT
  public:
@@ -32,6 +32,7 @@ class SettlementTabs : public QWidget {
   // The height the tabs need at `width`, one row at least.
   int HeightForWidth(int width) const;
   int RowCount() const { return rows_; }
+  static constexpr int kMaxRows = 2;
 
  signals:
   // The user selected another tab.
@@ -51,10 +52,13 @@ class SettlementTabs : public QWidget {
   };
   Arrangement Arrange(int width) const;
   int RowHeight() const;
+  // The width a tab needs to show its whole caption.
+  int NaturalWidth(int index) const;
   void Relayout();
   void ButtonClicked(int index);
 
   std::vector<QToolButton*> buttons_;
+  std::vector<QString> captions_;  // whole, as given; a tab may show them cut
   int current_ = -1;
   int rows_ = 1;
   int neededHeight_ = 0;

@@ -41,6 +41,12 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
       new QLabel(QStringLiteral("Планировщик сот для игроков Гексории.\nБесплатная программа от команды Orma."), this);
   lblMaker->setObjectName(QStringLiteral("lblMaker"));
 
+  lblLicense = new QLabel(QStringLiteral("Свободная программа: её можно распространять и изменять на условиях\n"
+                                         "GNU General Public License версии 3 или любой более поздней версии.\n"
+                                         "Программа распространяется без каких-либо гарантий."),
+                          this);
+  lblLicense->setObjectName(QStringLiteral("lblLicense"));
+
   lblSite = new QLabel(this);
   lblSite->setObjectName(QStringLiteral("lblSite"));
   lblSite->setText(QStringLiteral("<a href=\"site\">%1</a>").arg(siteRoot_.toHtmlEscaped()));
@@ -58,6 +64,8 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
   texts->addWidget(lblTitle);
   texts->addSpacing(4);
   texts->addWidget(lblMaker);
+  texts->addSpacing(4);
+  texts->addWidget(lblLicense);
   texts->addSpacing(4);
   texts->addWidget(lblSite);
   texts->addStretch(1);

@@ -8,8 +8,8 @@ class QPushButton;
 
 namespace hexoria {
 
-// "О программе": the logo, the title with the version, the maker and the address of the maker's
-// site, which opens in the browser when clicked.
+// "О программе": the logo, the title with the version, the maker, the licence and the address of the
+// maker's site, which opens in the browser when clicked.
 class TfrmAbout : public QDialog {
   Q_OBJECT
  public:
@@ -22,6 +22,7 @@ class TfrmAbout : public QDialog {
   QLabel* imgLogo = nullptr;
   QLabel* lblTitle = nullptr;
   QLabel* lblMaker = nullptr;
+  QLabel* lblLicense = nullptr;
   QLabel* lblSite = nullptr;
   QPushButton* cmdOK = nullptr;
 };

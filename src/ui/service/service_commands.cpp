@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "service/frm_whats_new.h"
 #include "service/service_addresses.h"
 #include "widgets/message_service.h"
 
@@ -37,7 +38,15 @@ QString FindVersionFile(const QString& programFolder) {
 void ShowWhatsNew(QWidget* owner, const QString& programFolder) {
   const QString found = FindVersionFile(programFolder);
   if (!found.isEmpty()) {
-    ShellOpen(owner, QUrl::fromLocalFile(found));
+    // shown in a window of the planner, which needs no text editor on the desktop
+    QString text, message;
+    if (!TfrmWhatsNew::ReadVersionFile(found, text, message)) {
+      MessageService::Instance().Show(owner, message, QStringLiteral("Ошибка"), MessageService::Ok,
+                                      MessageService::Icon::Error);
+      return;
+    }
+    TfrmWhatsNew window(text, owner);
+    MessageService::Instance().RunModal(window);
     return;
   }
   const QString expected = QDir::toNativeSeparators(QDir(programFolder).absoluteFilePath(QLatin1String(kVersionFile)));

@@ -15,8 +15,8 @@ QUrl FeedbackMailUrl(int kind);
 // "Version.txt" with the program's changes: beside the program, else in the installed data folder
 // "../share/orma-hexoria/" next to the program's folder. Empty when there is neither.
 QString FindVersionFile(const QString& programFolder);
-// "Что нового?": opens the file with the desktop, or says which file is missing (the one beside
-// the program).
+// "Что нового?": shows the file in a window of the planner, or says which file is missing (the one
+// beside the program) or why it cannot be read.
 void ShowWhatsNew(QWidget* owner, const QString& programFolder);
 
 }  // namespace hexoria

@@ -18,6 +18,16 @@ namespace hexoria {
 
 namespace {
 
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+namespace {
+
 const QColor kResourceColours[6] = {Qt::white,
                                     QColor(239, 203, 132),
                                     QColor(90, 166, 255),
@@ -64,8 +74,14 @@ TfrmPropLocalBonus::TfrmPropLocalBonus(TSotaCollection& doc, int resource, int s
       how->setObjectName(QStringLiteral("lblHow") + QString::number(code));
       how->setMinimumWidth(50);
       how->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      rows->addWidget(dohod, code - first, 0);
-      rows->addWidget(how, code - first, 1);
+      // the kind of each row, so that a player finds his artifact by its name; the box names the size
+      const std::string kind = code < kSphereMighty ? ArtKindName(resource, (code - 1) % 7 + 1)
+                                                    : Trimmed(ArtSizeName(code)) + " " + SphereName(resource);
+      auto* name = new QLabel(QString::fromStdString(kind));
+      name->setObjectName(QStringLiteral("lblName") + QString::number(code));
+      rows->addWidget(name, code - first, 0);
+      rows->addWidget(dohod, code - first, 1);
+      rows->addWidget(how, code - first, 2);
     }
     rows->setRowStretch(7, 1);
     auto* boxLayout = new QVBoxLayout(box);

@@ -26,7 +26,9 @@ constexpr int kColumnGap = 14;  // between the columns of the horizontal layout
 
 }  // namespace
 
-TfrmShowType::TfrmShowType(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+// "Всегда наверху" keeps the legend above the planner's own windows, as a tool window of its owner,
+// not above every program of the desktop.
+TfrmShowType::TfrmShowType(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("frmShowType"));
   setWindowTitle(QStringLiteral("Условные обозначения"));
 
@@ -78,7 +80,7 @@ int TfrmShowType::CurrentLayout() const {
 
 void TfrmShowType::cmdOnTopClick() {
   const bool wasVisible = isVisible();
-  setWindowFlag(Qt::WindowStaysOnTopHint, cmdOnTop_->isChecked());
+  setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (cmdOnTop_->isChecked() ? Qt::Tool : Qt::Window));
   if (wasVisible) show();  // changing the flags hides the window
 }
 

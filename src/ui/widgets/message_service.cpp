@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/message_service.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 
 #include "widgets/file_dialog_memory.h"
@@ -110,11 +113,24 @@ QString DialogMessageService::SaveFileName(QWidget* parent, const QString& capti
   return RunFileDialog(parent, caption, fileName, filter, true);
 }
 
-void DialogMessageService::OpenUrl(QWidget*, const QUrl& url) { QDesktopServices::openUrl(url); }
+QString DialogMessageService::FolderName(QWidget* parent, const QString& caption, const QString& folder) {
+  QFileDialog dialog(parent, caption, folder);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  RestoreFileDialog(dialog);
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  RememberFileDialog(dialog);
+  return accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool DialogMessageService::OpenUrl(QWidget*, const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 int DialogMessageService::RunModal(QDialog& dialog) { return dialog.exec(); }
 
-void ScriptedMessageService::OpenUrl(QWidget*, const QUrl& url) { opened.push_back(url); }
+bool ScriptedMessageService::OpenUrl(QWidget*, const QUrl& url) {
+  opened.push_back(url);
+  return desktopOpens;
+}
 
 int ScriptedMessageService::RunModal(QDialog& dialog) {
   modalWindows << dialog.objectName();
@@ -124,7 +140,25 @@ int ScriptedMessageService::RunModal(QDialog& dialog) {
   return dialog.result();
 }
 
-void ShellOpen(QWidget* owner, const QUrl& target) { MessageService::Instance().OpenUrl(owner, target); }
+void ShellOpen(QWidget* owner, const QUrl& target) {
+  MessageService& messages = MessageService::Instance();
+  if (messages.OpenUrl(owner, target)) return;
+  // the address as the player would type or paste it: a file by its path, the rest as written
+  const QString shown = target.isLocalFile() ? QDir::toNativeSeparators(target.toLocalFile())
+                                             : target.toDisplayString(QUrl::FullyDecoded);
+  const QString what = target.isLocalFile()                         ? QStringLiteral("файл")
+                       : target.scheme() == QLatin1String("mailto") ? QStringLiteral("письмо")
+                                                                    : QStringLiteral("адрес");
+  const int answer = messages.Show(owner,
+                                   QStringLiteral("Не удалось открыть ") + what +
+                                       QStringLiteral(": на компьютере нет "
+                                                      "программы для него.\n\n") +
+                                       shown + QStringLiteral("\n\nСкопировать адрес в буфер обмена?"),
+                                   QStringLiteral("Ошибка"), MessageService::Yes | MessageService::No,
+                                   MessageService::Icon::Warning, MessageService::Yes);
+  if (answer == MessageService::Yes && QGuiApplication::clipboard() != nullptr)
+    QGuiApplication::clipboard()->setText(shown);
+}
 
 int ScriptedMessageService::Show(QWidget*, const QString& text, const QString& caption, int buttons, Icon icon,
                                  int defaultButton) {
@@ -153,6 +187,10 @@ QString ScriptedMessageService::SaveFileName(QWidget*, const QString& caption, c
   QString name = fileNames.front();
   fileNames.pop_front();
   return name;
+}
+
+QString ScriptedMessageService::FolderName(QWidget* parent, const QString& caption, const QString& folder) {
+  return SaveFileName(parent, caption, folder, QString());
 }
 
 }  // namespace hexoria

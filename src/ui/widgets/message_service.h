@@ -31,10 +31,13 @@ class MessageService {
                                const QString& filter) = 0;
   virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                                const QString& filter) = 0;
+  // Asks for an existing folder; an empty text when abandoned.
+  virtual QString FolderName(QWidget* parent, const QString& caption, const QString& folder) = 0;
 
   // Hands a web address, a "mailto:" address or a file (a "file:" URL) to the desktop's default
-  // handler. The handler's result is not examined.
-  virtual void OpenUrl(QWidget* parent, const QUrl& url) = 0;
+  // handler.
+  // False when the desktop has no program for the address.
+  virtual bool OpenUrl(QWidget* parent, const QUrl& url) = 0;
   // Shows `dialog` modally and returns its result.
   virtual int RunModal(QDialog& dialog) = 0;
 
@@ -52,7 +55,8 @@ class DialogMessageService : public MessageService {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
-  void OpenUrl(QWidget* parent, const QUrl& url) override;
+  QString FolderName(QWidget* parent, const QString& caption, const QString& folder) override;
+  bool OpenUrl(QWidget* parent, const QUrl& url) override;
   int RunModal(QDialog& dialog) override;
 };
 
@@ -67,12 +71,13 @@ class ScriptedMessageService : public MessageService {
     int defaultButton;
   };
 
-  std::deque<int> answers;         // next answers of Show; Ok (or the first button offered) when empty
-  std::deque<QString> fileNames;   // next answers of the file dialogs; "" (abandoned) when empty
-  std::vector<Shown> shown;        // every message shown, in order
-  QStringList fileDialogs;         // captions of the file dialogs shown
-  std::vector<QUrl> opened;        // every address handed to the desktop, in order
-  QStringList modalWindows;        // object names of the windows shown modally, in order
+  std::deque<int> answers;        // next answers of Show; Ok (or the first button offered) when empty
+  std::deque<QString> fileNames;  // next answers of the file dialogs; "" (abandoned) when empty
+  std::vector<Shown> shown;       // every message shown, in order
+  QStringList fileDialogs;        // captions of the file dialogs shown
+  std::vector<QUrl> opened;       // every address handed to the desktop, in order
+  bool desktopOpens = true;       // whether the desktop has a program for the addresses
+  QStringList modalWindows;       // object names of the windows shown modally, in order
   // Plays the user's part in a modal window: called while the window is shown; when the window is
   // still open afterwards it is closed as by its close button. Empty: closed at once.
   std::function<void(QDialog&)> onModal;
@@ -82,7 +87,9 @@ class ScriptedMessageService : public MessageService {
   QString OpenFileName(QWidget* parent, const QString& caption, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& caption, const QString& fileName,
                        const QString& filter) override;
-  void OpenUrl(QWidget* parent, const QUrl& url) override;
+  // Answered from `fileNames` like the file dialogs.
+  QString FolderName(QWidget* parent, const QString& caption, const QString& folder) override;
+  bool OpenUrl(QWidget* parent, const QUrl& url) override;
   int RunModal(QDialog& dialog) override;
 
   // Installs itself for the lifetime of the object.
@@ -91,7 +98,8 @@ class ScriptedMessageService : public MessageService {
 };
 
 // Opens `target` (a web or "mailto:" address, or a file path) with the desktop's default handler,
-// through the installed service.
+// through the installed service. When the desktop has no program for it, says so and offers to
+// put the address on the clipboard.
 void ShellOpen(QWidget* owner, const QUrl& target);
 
 }  // namespace hexoria

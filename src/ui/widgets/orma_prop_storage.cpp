@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/orma_prop_storage.h"
+#include "widgets/window_placement.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -309,6 +310,8 @@ void TOrmaPropStorage::Restore() {
     // A stored position from which the window cannot be reached (a screen that is gone, numbers
     // that no screen has) is not restored; the window opens where it would by design, which is
     // itself brought within reach. Everything is summed in 64 bits: stored numbers may be extreme.
+    // nothing stored yet: the window opens where the program places it the first time
+    SetPositionRestored(owner_, left.has_value() || top.has_value());
     const QSize frame = owner_->frameGeometry().size();
     const std::vector<PixelRect> screens = ScreenRects();
     const PixelRect stored{left.value_or(owner_->x()), top.value_or(owner_->y()), frame.width(), frame.height()};
@@ -316,7 +319,7 @@ void TOrmaPropStorage::Restore() {
     if (placed.left != stored.left || placed.top != stored.top) {
       placed = PlaceWindow({owner_->x(), owner_->y(), frame.width(), frame.height()}, screens);
     }
-    owner_->move(static_cast<int>(placed.left), static_cast<int>(placed.top));
+    if (PositionRestored(owner_)) owner_->move(static_cast<int>(placed.left), static_cast<int>(placed.top));
   }
   if (options_ & ormaState) {
     const QString key = owner_->objectName() + QStringLiteral("_State");

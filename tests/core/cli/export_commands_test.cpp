@@ -13,12 +13,17 @@
 #include "artwork/cell_templates.h"
 #include "artwork/map_picture.h"
 #include "cli/cli.h"
+#include "cli/export_commands.h"
 #include "run_cli.h"
 #include "document/sota_collection.h"
 #include "persistence/document_file.h"
 
 namespace hexoria {
 namespace {
+
+// In-process runs of "map" draw here, as the helper program does; the real tool's run below goes
+// through the helper program.
+[[maybe_unused]] const bool kMapDrawnInProcess = (cli::SetMapCommand(&cli::RunExportCommand), true);
 
 using testing::ReadText;
 using testing::TempDir;

@@ -71,7 +71,7 @@ TEST_F(ReportCommands, BadArgumentsAndFiles) {
       {"report", dir.File("doc.xml"), "--colour"},
       {"import", dir.File("doc.xml"), dir.File("doc.xml"), "--from", "3", "--to", "0", "--out", dir.File("o.xml")},
       {"import", dir.File("doc.xml"), dir.File("doc.xml"), "--from", "0", "--to", "0"},
-      {"properties", dir.File("doc.xml"), "extra"}};
+      {"properties", dir.File("doc.xml"), "--extra"}};
   for (const auto& args : bad) {
     CliOutput o = RunCli(args);
     EXPECT_EQ(o.code, 2) << args[0] << " " << args[2];
