@@ -111,6 +111,7 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash "$scratch/window.sh" "$programs" "$
   "$build/test-window.png" >"$scratch/window.log" 2>&1
 wineserver -k >/dev/null 2>&1
 if grep -q "no window" "$scratch/window.log"; then
+  cat "$scratch/window.log"
   fail "the planner's window did not appear"
 else
   pass "the planner's window appeared with its title"

@@ -2,7 +2,8 @@
 ; The installer of the planner for Windows: the programs into Program Files, a Start menu shortcut,
 ; an uninstaller, and "Open with" for XML documents (never the default program of all .xml files).
 ; Built by scripts/build-windows.sh with VERSION, SOURCE_DIR, OUT_FILE, ICON_FILE and LICENSE_FILE.
-Unicode true
+; a 64-bit installer for a 64-bit program (it also runs where Wine has no 32-bit part)
+Target amd64-unicode
 SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 

@@ -20,12 +20,19 @@ lay_out_portable_folder() {
   cp "$build"/src/app/orma-hexoria.exe "$build"/src/app/orma-hexoria-cli.exe \
     "$build"/src/app/orma-hexoria-cli-map.exe "$portable/"
   for lib in Core Gui Widgets Network; do cp "$cache/qt/bin/Qt6$lib.dll" "$portable/"; done
-  cp "$cache/qt/plugins/platforms/qwindows.dll" "$portable/platforms/"
+  # the windows, and the offscreen platform the map helper draws on without a display
+  cp "$cache/qt/plugins/platforms/qwindows.dll" "$cache/qt/plugins/platforms/qoffscreen.dll" "$portable/platforms/"
   cp "$cache/qt/plugins/imageformats/qico.dll" "$portable/imageformats/"
   cp "$cache/qt/plugins/styles/qwindowsvistastyle.dll" "$portable/styles/"
   cp "$cache/qt/plugins/tls/qschannelbackend.dll" "$portable/tls/"
   cp "${mingw_runtime[@]}" "$portable/"
   cp /usr/share/qt6/translations/qtbase_ru.qm "$portable/translations/"
+  # the fonts the map helper draws with (Debian's DejaVu, as on Linux)
+  mkdir -p "$portable/fonts"
+  cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf \
+    /usr/share/doc/fonts-dejavu-core/copyright "$portable/fonts/"
+  mv "$portable/fonts/copyright" "$portable/fonts/LICENSE-DejaVu.txt"
   # the list of changes and the licence with Windows line ends, so that Notepad shows them whole
   sed 's/\r*$/\r/' "$root/src/app/Version.txt" >"$portable/Version.txt"
   sed 's/\r*$/\r/' "$root/LICENSE" >"$portable/LICENSE.txt"
