@@ -87,6 +87,9 @@ fi
 # 3. The planner under Xvfb: opens the document named on the command line, shows Cyrillic text, saves.
 printf '[Options]\r\nShowDonate=0\r\n[Service]\r\nSite=http://127.0.0.1:9\r\n' >"$programs/options.ini"
 cp "$docs/сота.xml" "$docs/окно.xml"
+# the Wine session of the console programs above has no display: a new one starts under Xvfb
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
 cat >"$scratch/window.sh" <<'WINDOW'
 set -u
 programs=$1 document=$2 shot=$3

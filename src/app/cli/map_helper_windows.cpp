@@ -52,9 +52,6 @@ int RunMapHelper(const std::vector<std::string>& args, std::ostream& err) {
   std::vector<const wchar_t*> argv;
   for (const auto& a : owned) argv.push_back(a.c_str());
   argv.push_back(nullptr);
-  // The helper draws on Qt's offscreen platform, which finds no fonts of the system on Windows: it
-  // is given the fonts that come with the program (the ones the Linux maps are drawn with).
-  if (_wgetenv(L"QT_QPA_FONTDIR") == nullptr) _wputenv((L"QT_QPA_FONTDIR=" + folder + L"fonts").c_str());
   err.flush();
   const intptr_t code = _wspawnv(_P_WAIT, helper.c_str(), argv.data());
   if (code == -1) {
