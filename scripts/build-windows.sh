@@ -16,7 +16,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 packages=(g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev qt6-base-dev-tools
   cmake ninja-build autoconf automake libtool m4 perl python3 zip xvfb xauth
   nlohmann-json3-dev googletest libdeflate-dev libgmp-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
-  imagemagick pkg-config g++)
+  imagemagick pkg-config g++ ccache xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -40,13 +40,17 @@ build_qt
 # its sizes are packed into the .ico that the programs and the installer carry.
 mkdir -p "$build"
 cmake -S . -B "$build/host-icons" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXORIA_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
   -DHEXORIA_BUILD_BENCH=OFF >"$build/host-icons.log" 2>&1 &&
   nice -n "$build_nice" cmake --build "$build/host-icons" --target orma-hexoria-icons >>"$build/host-icons.log" 2>&1 &&
   QT_QPA_PLATFORM=offscreen "$build/host-icons/dist/linux/orma-hexoria-icons" "$build/icons" >>"$build/host-icons.log" 2>&1 ||
   { cat "$build/host-icons.log" >&2; exit 1; }
 convert "$build"/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,256x256}/apps/orma-hexoria.png "$build/orma-hexoria.ico"
 
+# ccache keeps the compiled objects between clones: paths below the work tree are hashed relative to it
+export CCACHE_BASEDIR="$root"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
   -DHEXORIA_WINDOWS_ICON="$(realpath "$build/orma-hexoria.ico")" \
   -DCMAKE_TOOLCHAIN_FILE="$cache/qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$cache/mingw-toolchain.cmake" \

@@ -35,7 +35,9 @@ mkdir -p "$(dirname "$programs")"
 cp -r "$build/orma-hexoria-$version" "$programs"
 docs="$scratch/Документы Игрока"
 mkdir -p "$docs"
-win() { winepath -w "$1" 2>/dev/null; }
+# a Linux path as Wine's drive Z: shows it (without starting Wine, whose session would then lack the
+# display the window test starts)
+win() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 
 # 1. The core tests, with Qt's libraries and its offscreen plugin for the map tests.
 log=$scratch/core.log
@@ -84,16 +86,23 @@ else
   fail "map wrote no picture"
 fi
 
-# 3. The planner under Xvfb: opens the document named on the command line, shows Cyrillic text, saves.
-printf '[Options]\r\nShowDonate=0\r\n[Service]\r\nSite=http://127.0.0.1:9\r\n' >"$programs/options.ini"
+# 3. The planner under Xvfb: opens the document named on the command line, shows Cyrillic text, and
+# after a change to one cell (the test hook edits it through the cell editor) saves with Ctrl+S
+# the same bytes as the Linux planner after the same change.
+linux_planner=$(dirname "$linux_cli")/orma-hexoria
+settings='[Options]\r\nShowDonate=0\r\n[Service]\r\nSite=http://127.0.0.1:9\r\n'
+printf "$settings" >"$programs/options.ini"
+mkdir -p "$scratch/linux-planner"
+cp "$linux_planner" "$scratch/linux-planner/"
+printf "$settings" >"$scratch/linux-planner/options.ini"
 cp "$docs/сота.xml" "$docs/окно.xml"
-# the Wine session of the console programs above has no display: a new one starts under Xvfb
-wineserver -k >/dev/null 2>&1
-wineserver -w >/dev/null 2>&1
+cp "$docs/сота.xml" "$scratch/linux-window.xml"
 cat >"$scratch/window.sh" <<'WINDOW'
 set -u
-programs=$1 document=$2 shot=$3
-wine "$programs/orma-hexoria.exe" "$document" >/dev/null 2>&1 &
+shot=$1 document=$2
+shift 2
+touch "$document.started"
+HEXORIA_TEST_HOOK="edit=1_1" "$@" >/dev/null 2>&1 &
 id=""
 for i in $(seq 1 60); do
   id=$(xdotool search --name "Orma Гексория v" 2>/dev/null | head -1)
@@ -101,27 +110,41 @@ for i in $(seq 1 60); do
   sleep 1
 done
 [ -n "$id" ] || { echo "no window"; exit 1; }
-sleep 3
-import -window root "$shot"
-xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-sleep 1
-xdotool key --window "$id" ctrl+s
 sleep 4
-xdotool key --window "$id" alt+F4
+[ -n "$shot" ] && import -window root "$shot"
+xdotool mousemove --window "$id" 600 520
+xdotool windowfocus --sync "$id" 2>/dev/null
+sleep 1
+xdotool key ctrl+s
+# the save keeps a backup first: wait for the document to be replaced after it
+for i in $(seq 1 30); do
+  [ -n "$(find "$(dirname "$document")" -maxdepth 1 -name "$(basename "$document").bak" -newer "$document.started" 2>/dev/null)" ] && break
+  sleep 1
+done
+sleep 2
+xdotool key alt+F4
 sleep 2
 WINDOW
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$scratch/window.sh" "$programs" "$(win "$docs/окно.xml")" \
-  "$build/test-window.png" >"$scratch/window.log" 2>&1
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$scratch/window.sh" "" "$scratch/linux-window.xml" \
+  env QT_QPA_PLATFORM=xcb ASAN_OPTIONS=detect_leaks=0 "$scratch/linux-planner/orma-hexoria" "$scratch/linux-window.xml" \
+  >"$scratch/linux-window.log" 2>&1
+# the Wine session of the console programs above has no display: a new one starts under Xvfb
+wineserver -k >/dev/null 2>&1
+wineserver -w >/dev/null 2>&1
+xvfb-run -a -s "-screen 0 1600x1000x24" bash "$scratch/window.sh" "$build/test-window.png" "$docs/окно.xml" \
+  wine "$programs/orma-hexoria.exe" "$(win "$docs/окно.xml")" >"$scratch/window.log" 2>&1
 wineserver -k >/dev/null 2>&1
 if grep -q "no window" "$scratch/window.log"; then
-  cat "$scratch/window.log"
   fail "the planner's window did not appear"
 else
   pass "the planner's window appeared with its title"
   colours=$(convert "$build/test-window.png" -format %k info: 2>/dev/null || echo 0)
   if [ "${colours:-0}" -gt 50 ]; then pass "the screenshot is not blank ($colours colours)"; else fail "blank screenshot"; fi
-  if cmp -s "$docs/окно.xml" "$scratch/linux-converted.xml" && [ -f "$docs/окно.xml.bak" ]; then
-    pass "Ctrl+S wrote the Linux bytes and kept a backup"
+  if [ ! -f "$scratch/linux-window.xml.bak" ]; then
+    fail "the Linux planner did not save (no backup beside the document)"
+  elif [ -f "$docs/окно.xml.bak" ] && cmp -s "$docs/окно.xml" "$scratch/linux-window.xml" &&
+    ! cmp -s "$docs/окно.xml" "$docs/сота.xml"; then
+    pass "Ctrl+S after a change wrote the Linux bytes and kept a backup"
   else
     fail "Ctrl+S: the saved document differs from the Linux one (or no backup)"
   fi
