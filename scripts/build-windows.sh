@@ -8,6 +8,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# ccache keeps the compiled objects between clones: paths below the work tree are hashed relative to it
+export CCACHE_BASEDIR="$root"
 cache=${HEXORIA_MINGW_CACHE:-$HOME/.cache/orma-hexoria/mingw}
 build=${BUILD_DIR:-build-windows}
 SUDO=""
@@ -47,8 +49,6 @@ cmake -S . -B "$build/host-icons" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXORIA_
   { cat "$build/host-icons.log" >&2; exit 1; }
 convert "$build"/icons/hicolor/{16x16,24x24,32x32,48x48,64x64,256x256}/apps/orma-hexoria.png "$build/orma-hexoria.ico"
 
-# ccache keeps the compiled objects between clones: paths below the work tree are hashed relative to it
-export CCACHE_BASEDIR="$root"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache \
   -DHEXORIA_WINDOWS_ICON="$(realpath "$build/orma-hexoria.ico")" \
