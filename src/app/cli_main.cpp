@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/console.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = hexoria::cli::PrepareConsole(argc, argv);
   return hexoria::cli::Run(args, std::cout, std::cerr);
 }

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/console.h"
 #include "cli/export_commands.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::vector<std::string> args = hexoria::cli::PrepareConsole(argc, argv);
   hexoria::cli::SetMapCommand(&hexoria::cli::RunExportCommand);
   return hexoria::cli::Run(args, std::cout, std::cerr);
 }

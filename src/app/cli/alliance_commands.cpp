@@ -7,6 +7,7 @@
 
 #include "cli/document_json.h"
 #include "reports/alliance_summary.h"
+#include "text/local_time.h"
 
 namespace hexoria::cli {
 
@@ -41,9 +42,7 @@ Json SummaryJson(const AllianceSummary& s, const AllianceFigures& totals) {
 
 // The date of a file as a Russian system writes it: dd.MM.yyyy in local time.
 std::string LocalDate(int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm local{};
-  localtime_r(&t, &local);
+  const std::tm local = LocalTime(static_cast<std::time_t>(seconds));
   char text[16];
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
   return text;

@@ -2,6 +2,9 @@
 #include "cli/export_commands.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <cstdio>
 #include <exception>
@@ -86,6 +89,14 @@ void EnsurePaintingApplication() {
   static char name[] = "orma-hexoria-cli";
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
+  // The fonts that come with the program, where it carries them (the Windows build: the offscreen
+  // platform sees none of the system's there), so that a map is drawn with the same fonts everywhere.
+  const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+  // (read here and handed over as bytes: the font engine opens files by narrow names only)
+  for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+    QFile file(fonts.filePath(name));
+    if (file.open(QIODevice::ReadOnly)) QFontDatabase::addApplicationFontFromData(file.readAll());
+  }
 }
 
 }  // namespace

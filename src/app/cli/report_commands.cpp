@@ -17,6 +17,7 @@
 #include "reports/forum_report.h"
 #include "reports/property_texts.h"
 #include "text/day_numbers.h"
+#include "text/local_time.h"
 
 namespace hexoria::cli {
 
@@ -58,9 +59,7 @@ std::optional<CivilDate> ReadDate(const std::string& text) {
 }
 
 CivilDate Today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(std::time(nullptr));
   return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

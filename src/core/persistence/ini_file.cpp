@@ -11,6 +11,7 @@
 
 #include "persistence/file_access.h"
 #include "persistence/safe_file.h"
+#include "persistence/utf8_path.h"
 
 namespace hexoria {
 namespace {
@@ -139,15 +140,15 @@ enum class ReadResult { kOk, kMissing, kFailed };
 
 ReadResult ReadWholeFile(const std::string& path, std::string& content) {
   std::error_code ec;
-  std::filesystem::file_status st = std::filesystem::status(path, ec);
+  std::filesystem::file_status st = std::filesystem::status(PathFromUtf8(path), ec);
   if (ec || !std::filesystem::exists(st)) {
     // A path that cannot even be examined counts as missing for reading; writing then fails.
     return (ec && ec != std::errc::no_such_file_or_directory) ? ReadResult::kFailed : ReadResult::kMissing;
   }
   if (!std::filesystem::is_regular_file(st)) return ReadResult::kFailed;
-  std::uintmax_t size = std::filesystem::file_size(path, ec);
+  std::uintmax_t size = std::filesystem::file_size(PathFromUtf8(path), ec);
   if (ec || size > kMaxIniBytes) return ReadResult::kFailed;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   if (!in) return ReadResult::kFailed;
   std::ostringstream buffer;
   buffer << in.rdbuf();

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "persistence/file_access.h"
+#include "persistence/utf8_path.h"
 
 namespace hexoria {
 
@@ -24,11 +25,11 @@ std::string PictureTargetRefusal(const std::string& document, const std::string&
            "\". Укажите для картинки другой файл.";
   }
   std::error_code error;
-  const auto status = std::filesystem::status(target, error);
+  const auto status = std::filesystem::status(PathFromUtf8(target), error);
   if (error || !std::filesystem::exists(status) || force) return {};
   // a folder, a device or a FIFO is refused by the save itself, with its reason
   if (!std::filesystem::is_regular_file(status)) return {};
-  std::ifstream in(target, std::ios::binary);
+  std::ifstream in(PathFromUtf8(target), std::ios::binary);
   std::string head(kPngSignatureSize, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(in ? head.size() : static_cast<size_t>(in.gcount()));

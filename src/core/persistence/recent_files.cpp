@@ -8,13 +8,14 @@
 
 #include "persistence/ini_file.h"
 #include "persistence/settings_table.h"
+#include "persistence/utf8_path.h"
 
 namespace hexoria {
 
 bool RegularFileExists(const std::string& path) {
   if (path.empty()) return false;
   std::error_code ec;
-  auto st = std::filesystem::status(path, ec);
+  auto st = std::filesystem::status(PathFromUtf8(path), ec);
   return !ec && std::filesystem::exists(st) && !std::filesystem::is_directory(st);
 }
 

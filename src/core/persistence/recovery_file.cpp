@@ -11,6 +11,7 @@
 #include "persistence/file_access.h"
 #include "persistence/ini_file.h"
 #include "persistence/safe_file.h"
+#include "persistence/utf8_path.h"
 #include "persistence/xml_works.h"
 
 namespace hexoria {
@@ -75,7 +76,7 @@ void WriteRecoveryCopy(const std::string& folder, const std::string& id, const T
   RecoveryInfo described = info;
   std::error_code error;
   if (!described.fileName.empty() && !IsFullDocumentPath(described.fileName))
-    described.fileName = std::filesystem::absolute(described.fileName, error).string();
+    described.fileName = Utf8FromPath(std::filesystem::absolute(PathFromUtf8(described.fileName), error));
   SafeWriteFile(RecoveryInfoPath(folder, id), RecoveryInfoText(described), kOwnerOnlyFile);
 }
 
@@ -93,10 +94,10 @@ bool IsRecoveryId(const std::string& id) {
 std::vector<std::string> RecoveryIds(const std::string& folder) {
   std::vector<std::string> ids;
   std::error_code error;
-  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+  for (std::filesystem::directory_iterator it(PathFromUtf8(folder), error), end; !error && it != end; it.increment(error)) {
     const std::filesystem::path& path = it->path();
     if (path.extension() != ".ini") continue;
-    const std::string id = path.stem().string();
+    const std::string id = Utf8FromPath(path.stem());
     if (IsRecoveryId(id) && it->is_regular_file(error)) ids.push_back(id);
   }
   return ids;
@@ -150,9 +151,9 @@ std::optional<RecoveryInfo> ParseRecoveryInfo(std::string_view text) {
 std::optional<RecoveryInfo> ReadValidRecoveryInfo(const std::string& folder, const std::string& id) {
   const std::string path = RecoveryInfoPath(folder, id);
   std::error_code error;
-  const auto status = std::filesystem::symlink_status(path, error);
+  const auto status = std::filesystem::symlink_status(PathFromUtf8(path), error);
   if (error || !std::filesystem::is_regular_file(status)) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
+  const auto size = std::filesystem::file_size(PathFromUtf8(path), error);
   if (error || size > kMaxDescriptionBytes) return std::nullopt;
   const std::optional<std::string> text = ReadIniText(path);
   if (!text) return std::nullopt;
@@ -161,7 +162,7 @@ std::optional<RecoveryInfo> ReadValidRecoveryInfo(const std::string& folder, con
 
 bool RecoveryCopyReads(const std::string& folder, const std::string& id) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(RecoveryDocumentPath(folder, id), error)))
+  if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(PathFromUtf8(RecoveryDocumentPath(folder, id)), error)))
     return false;
   try {
     TSotaCollection doc;
@@ -175,7 +176,7 @@ bool RecoveryCopyReads(const std::string& folder, const std::string& id) {
 
 bool MayReplaceWithDocument(const std::string& fileName) {
   std::error_code error;
-  const auto status = std::filesystem::status(fileName, error);
+  const auto status = std::filesystem::status(PathFromUtf8(fileName), error);
   if (status.type() == std::filesystem::file_type::not_found) return true;
   if (error || !std::filesystem::is_regular_file(status)) return false;
   try {
@@ -196,8 +197,8 @@ RecoveryInfo ReadRecoveryInfo(const std::string& folder, const std::string& id) 
 void RemoveRecoveryCopy(const std::string& folder, const std::string& id) {
   std::error_code error;
   // the description first: a document without one is never offered
-  std::filesystem::remove(RecoveryInfoPath(folder, id), error);
-  std::filesystem::remove(RecoveryDocumentPath(folder, id), error);
+  std::filesystem::remove(PathFromUtf8(RecoveryInfoPath(folder, id)), error);
+  std::filesystem::remove(PathFromUtf8(RecoveryDocumentPath(folder, id)), error);
 }
 
 }  // namespace hexoria

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <mutex>
 
 namespace hexoria::xml_detail {
 
@@ -16,12 +17,18 @@ struct ElementOrderEntry {
   std::vector<OrderedProperty> order;
 };
 
+// The orders worked out so far, shared by all threads: an entry never changes once it is made and
+// stays where it is. (One cache per thread would need a thread-local object with a destructor,
+// which the Windows runtime runs on memory it has already freed.)
+std::mutex cacheLock;
+std::deque<ElementOrderEntry> cache;
+
 }  // namespace
 
 const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
-  static thread_local std::deque<ElementOrderEntry> cache;
   static thread_local const ElementOrderEntry* last = nullptr;
   if (last && last->data == table.data() && last->size == table.size()) return last->order;
+  const std::lock_guard<std::mutex> hold(cacheLock);
   for (const ElementOrderEntry& e : cache) {
     if (e.data == table.data() && e.size == table.size()) {
       last = &e;

@@ -48,8 +48,23 @@ std::string FormatNumber(double value, const std::string& decimalSeparator) {
   return out;
 }
 
+namespace {
+
+// Ten to the power d, exact to the last bit where a double can hold it: the system's pow is not
+// correctly rounded everywhere (Windows' gives 1e-5 one bit off), and a rounded figure must come out
+// the same on every system.
+double PowerOfTen(int d) {
+  static constexpr double kUp[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  static constexpr double kDown[] = {1e-0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, 1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+  if (d >= 0 && d <= 22) return kUp[d];
+  if (d < 0 && d >= -22) return kDown[-d];
+  return std::pow(10.0, d);
+}
+
+}  // namespace
+
 double RoundDigits(double x, int d) {
-  const double f = std::pow(10.0, d);
+  const double f = PowerOfTen(d);
   const int saved = std::fegetround();
   std::fesetround(FE_TONEAREST);
   const double q = std::nearbyint(x / f);

@@ -66,6 +66,9 @@ QFont CaptionFont(int pixelSize, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setPixelSize(pixelSize);
   font.setBold(bold);
+  // outlines as drawn, without the hinting each system's font setup adds its own way: a map comes
+  // out with the same pixels on every system
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

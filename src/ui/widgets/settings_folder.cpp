@@ -5,8 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QUuid>
+
+#include "widgets/program_folders.h"
 
 namespace hexoria {
 namespace {
@@ -28,14 +29,6 @@ bool CanCreateFileIn(const QString& folder) {
   return true;
 }
 
-// An installed program lies in a shared "bin" folder with its data in "../share/orma-hexoria"; its
-// settings never belong there, even when run by a user who could write to it.
-bool IsInstalledProgramFolder(const QString& folder) {
-  const QDir dir(folder);
-  return dir.dirName() == QLatin1String("bin") &&
-         QFileInfo(dir.filePath(QStringLiteral("../share/orma-hexoria"))).isDir();
-}
-
 }  // namespace
 
 QString ChooseSettingsFolder(const QString& executableFolder, const QString& userConfigFolder) {
@@ -47,7 +40,7 @@ QString SettingsFolder() {
   QString& folder = ChosenFolder();
   if (folder.isEmpty()) {
     folder = ChooseSettingsFolder(QCoreApplication::applicationDirPath(),
-                                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+                                  UserSettingsLocation());
   }
   return folder;
 }

@@ -15,8 +15,8 @@ void SetSettingsFolder(const QString& folder);
 // Full path of `fileName` in the settings folder; the folder is created when missing.
 QString SettingsFilePath(const QString& fileName);
 
-// The rule itself: `executableFolder` when a file can be created in it and it is not the "bin" folder
-// of an installed program (one with "../share/orma-hexoria"), else `userConfigFolder`.
+// The rule itself: `executableFolder` when a file can be created in it and it is not the folder of an
+// installed program (see IsInstalledProgramFolder), else `userConfigFolder`.
 QString ChooseSettingsFolder(const QString& executableFolder, const QString& userConfigFolder);
 
 }  // namespace hexoria

@@ -4,13 +4,13 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 #include "cli/cli.h"
 #include "persistence/document_file.h"
 #include "persistence/safe_file.h"
 #include "persistence/xml_works.h"
 #include "persistence_fixtures.h"
+#include "test_platform.h"
 
 namespace hexoria {
 namespace {
@@ -143,7 +143,7 @@ TEST(DocumentFileTest, SaveIntoAFolderThatCannotBeWrittenKeepsNothingHalfDone) {
       EXPECT_EQ(std::string(e.what()).rfind("Cannot create file \"" + path + "\". ", 0), 0u) << e.what();
     }
   }
-  if (::geteuid() != 0) {  // the superuser writes into read-only folders
+  if (test::PermissionBitsBind()) {  // the superuser writes into read-only folders
     const std::string locked = dir.File("locked");
     std::filesystem::create_directory(locked);
     WriteBytes(locked + "/doc.xml", "old");

@@ -6,6 +6,7 @@
 #include "../persistence/persistence_fixtures.h"
 #include "persistence/document_file.h"
 #include "reports/alliance_summary.h"
+#include "test_platform.h"
 
 namespace hexoria {
 namespace {
@@ -63,6 +64,8 @@ class AllianceSummaryTest : public ::testing::Test {
     WriteBytes(dir.File("broken.xml"), "<?xml version=\"1.0\"?>\r\n<Sota-list>\r\n<Sota>");
     WriteBytes(dir.File("other.xml"), "<?xml version=\"1.0\"?>\r\n<settings><Sota-list></Sota-list></settings>");
     WriteBytes(dir.File("notes.txt"), "<Sota-list>");
+    // the folder's link is part of every case (a file reached twice counts once)
+    if (!test::SymbolicLinksAvailable()) GTEST_SKIP() << "no symbolic links here";
     fs::create_symlink(dir.Path() / "one.xml", dir.Path() / "sub" / "link.xml");
   }
   ScratchDir dir;

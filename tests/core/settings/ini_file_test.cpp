@@ -2,11 +2,11 @@
 #include "persistence/ini_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
 #include "settings_temp_dir.h"
+#include "test_platform.h"
 
 namespace hexoria {
 namespace {
@@ -102,6 +102,7 @@ TEST_F(IniFileTest, WritingKeepsEveryOtherLineAndReplacesInPlace) {
 }
 
 TEST_F(IniFileTest, LinkedFileStaysALink) {
+  if (!test::SymbolicLinksAvailable()) GTEST_SKIP() << "no symbolic links here";
   WriteText(dir.File("real.ini"), "[S]\nk=1\n");
   std::filesystem::create_symlink(dir.File("real.ini"), ini);
   ASSERT_TRUE(WriteIniValue(ini, "S", "k", "2"));
@@ -128,7 +129,7 @@ TEST_F(IniFileTest, NamesAndValuesThatWouldBreakTheFileAreRefused) {
 }
 
 TEST_F(IniFileTest, UnwritableFileFailsQuietlyAndStaysAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  if (!test::PermissionBitsBind()) GTEST_SKIP() << "permission bits do not bind this account";
   WriteText(ini, "[S]\nk=1\n");
   std::filesystem::permissions(ini, std::filesystem::perms::owner_read);
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
@@ -139,7 +140,7 @@ TEST_F(IniFileTest, UnwritableFileFailsQuietlyAndStaysAsItWas) {
 }
 
 TEST_F(IniFileTest, FileInReadOnlyFolderIsRewrittenInPlace) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  if (!test::PermissionBitsBind()) GTEST_SKIP() << "permission bits do not bind this account";
   WriteText(ini, "[S]\nk=1\nother=x\n");
   std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   EXPECT_TRUE(WriteIniValue(ini, "S", "k", "22"));

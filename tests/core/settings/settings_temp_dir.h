@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "persistence/utf8_path.h"
+
 namespace hexoria::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
@@ -26,7 +28,8 @@ class TempDir {
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
-  std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Names are UTF-8, as everywhere in the program.
+  std::string File(const std::string& name) const { return Utf8FromPath(path_ / PathFromUtf8(name)); }
   const std::filesystem::path& Path() const { return path_; }
 
  private:
@@ -34,12 +37,12 @@ class TempDir {
 };
 
 inline void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
+  std::ofstream out(PathFromUtf8(path), std::ios::binary);
   out << text;
 }
 
 inline std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(PathFromUtf8(path), std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
