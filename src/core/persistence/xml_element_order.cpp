@@ -19,17 +19,26 @@ struct ElementOrderEntry {
 
 // The orders worked out so far, shared by all threads: an entry never changes once it is made and
 // stays where it is. (One cache per thread would need a thread-local object with a destructor,
-// which the Windows runtime runs on memory it has already freed.)
-std::mutex cacheLock;
-std::deque<ElementOrderEntry> cache;
+// which the Windows runtime runs on memory it has already freed.) Made on first use: documents are
+// read while other files' statics are initialised too.
+struct OrderCache {
+  std::mutex lock;
+  std::deque<ElementOrderEntry> entries;
+};
+
+OrderCache& SharedOrders() {
+  static OrderCache orders;
+  return orders;
+}
 
 }  // namespace
 
 const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
   static thread_local const ElementOrderEntry* last = nullptr;
   if (last && last->data == table.data() && last->size == table.size()) return last->order;
-  const std::lock_guard<std::mutex> hold(cacheLock);
-  for (const ElementOrderEntry& e : cache) {
+  OrderCache& orders = SharedOrders();
+  const std::lock_guard<std::mutex> hold(orders.lock);
+  for (const ElementOrderEntry& e : orders.entries) {
     if (e.data == table.data() && e.size == table.size()) {
       last = &e;
       return e.order;
@@ -61,9 +70,9 @@ const std::vector<OrderedProperty>& ElementOrder(const PropertyTable& table) {
     entry.openTag = TagWord::Of('<', order[i]->name);
     entry.closeTag = TagWord::Of('/', order[i]->name);
   }
-  cache.push_back({table.data(), table.size(), std::move(entries)});
-  last = &cache.back();
-  return cache.back().order;
+  orders.entries.push_back({table.data(), table.size(), std::move(entries)});
+  last = &orders.entries.back();
+  return last->order;
 }
 
 }  // namespace hexoria::xml_detail
