@@ -101,7 +101,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return 0;
   }
   if (command == "catalog") {
-    Print(out, CatalogJson());
+    out << CatalogJsonText() << "\n";
     return 0;
   }
   if (command == "units") {

@@ -125,33 +125,71 @@ Json StatsJson(const TSotaCollection& doc) {
   return j;
 }
 
-Json CatalogJson() {
-  Json local = Json::array();
+// Written straight into one text, as the document is: the catalogue is the longest of the tables.
+std::string CatalogJsonText() {
+  std::string text;
+  text.reserve(96 * 1024);
+  JsonTextWriter w(text);
+  w.BeginObject();
+  w.Key("local");
+  w.BeginArray();
   for (int r = 1; r <= 5; ++r) {
     auto add = [&](int c) {
-      local.push_back(Json{{"resource", r}, {"code", c}, {"name", LocalArtName(r, c)}, {"bonus", double(LocalDohod(r, c))}});
+      w.BeginObject();
+      w.Key("resource");
+      w.Int(r);
+      w.Key("code");
+      w.Int(c);
+      w.Key("name");
+      w.String(LocalArtName(r, c));
+      w.Key("bonus");
+      w.Double(double(LocalDohod(r, c)));
+      w.EndObject();
     };
     for (int c = 0; c <= kLocalCodes; ++c) add(c);
     for (int c = kSphereMighty; c <= kSphereColossal; ++c) add(c);
   }
-  Json tower = Json::array();
+  w.EndArray();
+  w.Key("tower");
+  w.BeginArray();
   for (int r = 1; r <= 5; ++r) {
     auto add = [&](int c) {
-      tower.push_back(Json{{"resource", r},
-                           {"code", c},
-                           {"tier", TowerTier(c)},
-                           {"kind", TowerKindName(r, c)},
-                           {"percent", double(TowerPercent(r, c))}});
+      w.BeginObject();
+      w.Key("resource");
+      w.Int(r);
+      w.Key("code");
+      w.Int(c);
+      w.Key("tier");
+      w.Int(TowerTier(c));
+      w.Key("kind");
+      w.String(TowerKindName(r, c));
+      w.Key("percent");
+      w.Double(double(TowerPercent(r, c)));
+      w.EndObject();
     };
     for (int c = 1; c <= 3 * kTowerCodesPerTier; ++c) add(c);
     add(kTowerSilver);
     add(kTowerGold);
   }
-  Json war = Json::array();
+  w.EndArray();
+  w.Key("war");
+  w.BeginArray();
   for (int v = 1; v <= 4; ++v)
-    for (int c = 1; c <= kWarCodes; ++c)
-      war.push_back(Json{{"class", v}, {"code", c}, {"kind", WarArtName(v, WarKindNumber(c))}, {"percent", double(WarPercent(c))}});
-  return Json{{"local", local}, {"tower", tower}, {"war", war}};
+    for (int c = 1; c <= kWarCodes; ++c) {
+      w.BeginObject();
+      w.Key("class");
+      w.Int(v);
+      w.Key("code");
+      w.Int(c);
+      w.Key("kind");
+      w.String(WarArtName(v, WarKindNumber(c)));
+      w.Key("percent");
+      w.Double(double(WarPercent(c)));
+      w.EndObject();
+    }
+  w.EndArray();
+  w.EndObject();
+  return text;
 }
 
 Json UnitsJson() {

@@ -16,7 +16,7 @@ std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded);
 // The same as a tree.
 Json DocumentJson(const TSotaCollection& doc, bool upgraded);
 Json StatsJson(const TSotaCollection& doc);
-Json CatalogJson();
+std::string CatalogJsonText();
 Json UnitsJson();
 
 }  // namespace hexoria::cli
