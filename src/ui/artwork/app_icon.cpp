@@ -82,37 +82,57 @@ QString SvgPoints(const QPolygonF& polygon) {
   return points;
 }
 
-}  // namespace
+QPen OutlinePen(double width) { return QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 
-QImage AppIconImage(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.scale(size / kViewBox, size / kViewBox);
-  // below 32 pixels a proportional outline would vanish; keep it at least one pixel wide
-  const double width = std::max(OutlineWidth(), kViewBox / size);
-  painter.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+// A transparent square picture of `size` pixels whose painter works in the icons' view box; the
+// outline is never thinner than one pixel, or it would vanish below 32 pixels.
+struct IconCanvas {
+  explicit IconCanvas(int size) : image(size, size, QImage::Format_ARGB32_Premultiplied) {
+    image.fill(Qt::transparent);
+    painter.begin(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.scale(size / kViewBox, size / kViewBox);
+    outline = std::max(OutlineWidth(), kViewBox / size);
+    painter.setPen(OutlinePen(outline));
+  }
+  QImage image;
+  QPainter painter;
+  double outline;
+};
+
+void DrawCells(QPainter& painter) {
   for (const IconCell& cell : IconCells()) {
     painter.setBrush(cell.fill);
     painter.drawPolygon(cell.hexagon);
   }
-  painter.end();
-  return image;
 }
 
-QString AppIconSvg() {
-  QString svg = QStringLiteral(
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
-                    "  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
-                    .arg(kOutline.name())
-                    .arg(OutlineWidth(), 0, 'f', 2);
+QString SvgStart() {
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+             "  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
+      .arg(kOutline.name())
+      .arg(OutlineWidth(), 0, 'f', 2);
+}
+
+QString SvgCells(const QString& indent) {
+  QString svg;
   for (const IconCell& cell : IconCells())
-    svg += QStringLiteral("    <polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), SvgPoints(cell.hexagon));
-  svg += QStringLiteral("  </g>\n</svg>\n");
+    svg += indent + QStringLiteral("<polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), SvgPoints(cell.hexagon));
   return svg;
 }
+
+}  // namespace
+
+QImage AppIconImage(int size) {
+  IconCanvas canvas(size);
+  DrawCells(canvas.painter);
+  canvas.painter.end();
+  return canvas.image;
+}
+
+QString AppIconSvg() { return SvgStart() + SvgCells(QStringLiteral("    ")) + QStringLiteral("  </g>\n</svg>\n"); }
 
 QIcon AppIcon() {
   QIcon icon;
@@ -121,13 +141,8 @@ QIcon AppIcon() {
 }
 
 QImage DocumentIconImage(int size) {
-  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  painter.scale(size / kViewBox, size / kViewBox);
-  const double width = std::max(OutlineWidth(), kViewBox / size);
-  painter.setPen(QPen(kOutline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  IconCanvas canvas(size);
+  QPainter& painter = canvas.painter;
   painter.setBrush(Qt::white);
   painter.drawPolygon(PageOutline());
   painter.setBrush(QColor(220, 220, 220));
@@ -135,22 +150,14 @@ QImage DocumentIconImage(int size) {
   painter.translate(kPageCellsOffset);
   painter.scale(kPageCellsScale, kPageCellsScale);
   // the cells' outline keeps the page's width after the scaling
-  painter.setPen(QPen(kOutline, width / kPageCellsScale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  for (const IconCell& cell : IconCells()) {
-    painter.setBrush(cell.fill);
-    painter.drawPolygon(cell.hexagon);
-  }
+  painter.setPen(OutlinePen(canvas.outline / kPageCellsScale));
+  DrawCells(painter);
   painter.end();
-  return image;
+  return canvas.image;
 }
 
 QString DocumentIconSvg() {
-  QString svg = QStringLiteral(
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
-                    "  <g stroke=\"%1\" stroke-width=\"%2\" stroke-linejoin=\"round\">\n")
-                    .arg(kOutline.name())
-                    .arg(OutlineWidth(), 0, 'f', 2);
+  QString svg = SvgStart();
   svg += QStringLiteral("    <polygon fill=\"#ffffff\" points=\"%1\"/>\n").arg(SvgPoints(PageOutline()));
   svg += QStringLiteral("    <polygon fill=\"#dcdcdc\" points=\"%1\"/>\n").arg(SvgPoints(PageFold()));
   svg += QStringLiteral("    <g transform=\"translate(%1 %2) scale(%3)\" stroke-width=\"%4\">\n")
@@ -158,8 +165,7 @@ QString DocumentIconSvg() {
              .arg(kPageCellsOffset.y(), 0, 'f', 2)
              .arg(kPageCellsScale, 0, 'f', 2)
              .arg(OutlineWidth() / kPageCellsScale, 0, 'f', 2);
-  for (const IconCell& cell : IconCells())
-    svg += QStringLiteral("      <polygon fill=\"%1\" points=\"%2\"/>\n").arg(cell.fill.name(), SvgPoints(cell.hexagon));
+  svg += SvgCells(QStringLiteral("      "));
   svg += QStringLiteral("    </g>\n  </g>\n</svg>\n");
   return svg;
 }
