@@ -37,7 +37,19 @@ Json SummaryJson(const AllianceSummary& s, const AllianceFigures& totals) {
   }
   Json unreadable = Json::array();
   for (const auto& u : s.unreadable) unreadable.push_back(Json{{"file", u.file}, {"message", u.message}});
-  return Json{{"members", members}, {"totals", FiguresJson(totals)}, {"unreadable", unreadable}};
+  // the totals carry a member's fields, so that one reader serves both: no file and no player of their
+  // own, and the world of the members when they all play in one
+  Json world = nullptr;
+  for (const AllianceMember& m : s.members) {
+    if (world.is_null()) world = m.world;
+    if (world != m.world) {
+      world = nullptr;
+      break;
+    }
+  }
+  Json all{{"file", nullptr}, {"player", nullptr}, {"world", std::move(world)}};
+  all.update(FiguresJson(totals));
+  return Json{{"members", members}, {"totals", std::move(all)}, {"unreadable", unreadable}};
 }
 
 // The date of a file as a Russian system writes it: dd.MM.yyyy in local time.

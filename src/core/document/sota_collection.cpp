@@ -196,6 +196,12 @@ TSotaCollectionItem& TSotaCollection::AddCell(const std::string& key, int typeR,
 const TSotaCollectionItem* TSotaCollection::CellByKey(const std::string& key) const {
   if (items_.empty()) return nullptr;
   const int64_t first = int64_t(SotaIndex) * kCellsPerSettlement;
+  // a cell usually stands at the place its key names; a document whose cells are in another order
+  // is searched through
+  const int place = CellIndexOfKey(key);
+  const int64_t at = first + place;
+  if (place >= 0 && at >= 0 && at < static_cast<int64_t>(items_.size()) && items_[static_cast<size_t>(at)].N == key)
+    return &items_[static_cast<size_t>(at)];
   for (int64_t i = first; i < first + kCellsPerSettlement; ++i) {
     if (i < 0 || i >= static_cast<int64_t>(items_.size())) continue;
     if (items_[static_cast<size_t>(i)].N == key) return &items_[static_cast<size_t>(i)];

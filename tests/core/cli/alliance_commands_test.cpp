@@ -62,7 +62,11 @@ TEST_F(AllianceCommand, JsonShape) {
   EXPECT_EQ(a["honeycomb"], nlohmann::ordered_json::parse("[4.7,0,0,0,0]"));
   EXPECT_EQ(a["complex"], nlohmann::ordered_json::parse("[0,0,0,0,0]"));
   const auto& t = j["totals"];
-  EXPECT_EQ(keys(t), (Keys{"settlements", "alliance", "honeycomb", "complex"}));
+  // the totals have a member's fields; the world is the one all members share
+  EXPECT_EQ(keys(t), keys(a));
+  EXPECT_TRUE(t["file"].is_null());
+  EXPECT_TRUE(t["player"].is_null());
+  EXPECT_EQ(t["world"], "Орион");
   EXPECT_EQ(t["settlements"], 4);
   EXPECT_EQ(t["alliance"]["count"], 3);
   EXPECT_EQ(t["alliance"]["percent"], nlohmann::ordered_json::parse("[0.1,0,2.15,0,0]"));
@@ -70,6 +74,19 @@ TEST_F(AllianceCommand, JsonShape) {
   ASSERT_EQ(j["unreadable"].size(), 1u);
   EXPECT_EQ(keys(j["unreadable"][0]), (Keys{"file", "message"}));
   EXPECT_EQ(j["unreadable"][0]["file"], dir.File("c.xml"));
+}
+
+TEST_F(AllianceCommand, TotalsOfMembersOfSeveralWorldsNameNoWorld) {
+  TSotaCollection doc;
+  doc.NewDocument();
+  doc.WorldName = "Вега";
+  ScratchDir other;
+  SaveDocumentFile(doc, other.File("d.xml"));
+  const auto r = RunCli({"alliance", dir.File("a.xml"), other.File("d.xml")});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const auto j = nlohmann::ordered_json::parse(r.out);
+  ASSERT_EQ(j["members"].size(), 2u);
+  EXPECT_TRUE(j["totals"]["world"].is_null());
 }
 
 TEST_F(AllianceCommand, CsvShape) {
