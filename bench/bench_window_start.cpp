@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The start of the planner, from the process's start to its shown window (it closes itself at once:
-// HEXORIA_TEST_HOOK=close), against a bare QMainWindow program doing the same (bare_main_window.cpp).
+// HEXORIA_TEST_HOOK=close), against a bare QMainWindow program doing the same (bare_main_window.cpp)
+// and against a window of the same kinds of Qt parts as the planner's (skeleton_main_window.cpp).
 // Both run as whole processes on the offscreen platform; wall time is measured, the processes' CPU
 // time is reported as the counter "cpu_ms". Run with --benchmark_repetitions=N
 // --benchmark_enable_random_interleaving=true and compare the medians.
@@ -64,6 +65,9 @@ BENCHMARK(BM_PlannerStartToShownWindow)->Unit(benchmark::kMillisecond)->UseRealT
 
 void BM_BareMainWindowStart(benchmark::State& state) { RunAndCount(state, HEXORIA_BARE_WINDOW_PATH); }
 BENCHMARK(BM_BareMainWindowStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SkeletonMainWindowStart(benchmark::State& state) { RunAndCount(state, HEXORIA_SKELETON_WINDOW_PATH); }
+BENCHMARK(BM_SkeletonMainWindowStart)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "main/frm_main.h"
 #include "main/test_hook.h"
 #include "widgets/orma_prop_storage.h"
+#include "widgets/program_style.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
   // the desktop entry of an installed program, so that the desktop shows its icon for the window
   QGuiApplication::setDesktopFileName(QStringLiteral("orma-hexoria"));
   QApplication::setWindowIcon(hexoria::AppIcon());
+  hexoria::InstallProgramStyle();
 
   // the standard dialogs and buttons speak Russian whatever the system's language
   QTranslator qtTranslator;

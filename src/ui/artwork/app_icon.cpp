@@ -7,6 +7,9 @@
 #include <QPolygonF>
 #include <array>
 #include <cmath>
+#include <iterator>
+
+#include "artwork/lazy_icon.h"
 
 namespace hexoria {
 
@@ -135,9 +138,8 @@ QImage AppIconImage(int size) {
 QString AppIconSvg() { return SvgStart() + SvgCells(QStringLiteral("    ")) + QStringLiteral("  </g>\n</svg>\n"); }
 
 QIcon AppIcon() {
-  QIcon icon;
-  for (int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
-  return icon;
+  // each size drawn when the window system first asks for it
+  return DrawnSizesIcon(QList<int>(std::begin(kAppIconSizes), std::end(kAppIconSizes)), AppIconImage);
 }
 
 QImage DocumentIconImage(int size) {

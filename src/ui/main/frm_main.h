@@ -124,8 +124,9 @@ class TfrmMain : public QMainWindow, public MainServices {
   void FindCellCommand(int resource, CellSearch mode);
   void cmdAutoSetClick();
   void CellHover(int field, int index);
-  TfrmAutoSet* AutoSetWindow() const { return autoSet_; }
-  TfrmQuickView* QuickViewWindow() const { return quickView_; }
+  // the windows beside the main window are made the first time they are needed
+  TfrmAutoSet* AutoSetWindow();
+  TfrmQuickView* QuickViewWindow();
   // The legend window, made the first time it is needed (its pictures are no part of the start).
   TfrmShowType* ShowTypeWindow();
 

@@ -25,6 +25,9 @@ void TfrmMain::ConnectExportCommands() {
   // it, keeping the selected cells highlighted.
   for (HoneycombField* field : fields_) {
     connect(field, &HoneycombField::pixelRatioChanged, this, [this, field] {
+      // the zoom settles while the window is built and first laid out; its first showing then draws
+      // every picture once, at the final zoom
+      if (initializing_) return;
       for (int i = 0; i < field->Count(); ++i) {
         const TSotaCollectionItem* cell = doc_.CellByKey(field->CellAt(i).key.toStdString());
         DrawCellPicture(field, i, cell != nullptr ? cell->TypeR : 0, cell != nullptr ? cell->TypeZ : 0);

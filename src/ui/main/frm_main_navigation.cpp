@@ -12,6 +12,7 @@
 #include <QWidgetAction>
 
 #include "artwork/cell_templates.h"
+#include "artwork/lazy_icon.h"
 #include "document/cell_hint.h"
 #include "document/cell_search.h"
 #include "main/cool_hint_window.h"
@@ -76,6 +77,7 @@ std::string SystemDecimalSeparator() { return QLocale::system().decimalPoint().t
 
 // The picture of the fill display: a caderium cell with a fill text on it.
 QIcon FillLabelIcon() {
+  return DeferredIcon([] {
   QPixmap pixmap(20, 20);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -87,7 +89,9 @@ QIcon FillLabelIcon() {
   painter.setFont(font);
   painter.setPen(Qt::black);
   painter.drawText(QRect(0, 3, 20, 14), Qt::AlignCenter, QStringLiteral("2/3"));
+  painter.end();
   return QIcon(pixmap);
+  });
 }
 
 }  // namespace
@@ -127,9 +131,6 @@ void TfrmMain::ConnectNavigationCommands() {
     connect(Field(f), &HoneycombField::cellHovered, this, [this, f](int i) { CellHover(f, i); });
 
   // quick-fill: its window and the indicator at the end of the "Вид" toolbar while it is on
-  autoSet_ = new TfrmAutoSet(this);
-  connect(autoSet_, &TfrmAutoSet::shown, this, [this] { AutoSetShown(); });
-  connect(autoSet_, &TfrmAutoSet::closed, this, [this] { AutoSetClosed(); });
   auto* warning = new QLabel(QStringLiteral("  Внимание! Режим быстрого заполнения!  "));
   warning->setObjectName(QStringLiteral("lblAutoSet"));
   warning->setStyleSheet(QStringLiteral("color: red; font-weight: bold; font-size: 11px;"));
@@ -142,17 +143,15 @@ void TfrmMain::ConnectNavigationCommands() {
   a->setEnabled(true);
   connect(a, &QAction::triggered, this, [this] { cmdAutoSetClick(); });
 
-  quickView_ = new TfrmQuickView(this);
   a = Act("cmdViewQuick");
   a->setEnabled(true);
   connect(a, &QAction::triggered, this, [this](bool on) {
     if (initializing_) return;
     if (on)
-      ShowToolWindow(quickView_);
-    else if (quickView_->isVisible())
+      ShowToolWindow(QuickViewWindow());
+    else if (quickView_ != nullptr && quickView_->isVisible())
       quickView_->close();
   });
-  connect(quickView_, &TfrmQuickView::closed, this, [this] { Act("cmdViewQuick")->setChecked(false); });
   a = Act("cmdViewMetrica");
   a->setEnabled(true);
   connect(a, &QAction::triggered, this, [this](bool on) {
@@ -164,6 +163,23 @@ void TfrmMain::ConnectNavigationCommands() {
       showType_->close();
     }
   });
+}
+
+TfrmQuickView* TfrmMain::QuickViewWindow() {
+  if (quickView_ == nullptr) {
+    quickView_ = new TfrmQuickView(this);
+    connect(quickView_, &TfrmQuickView::closed, this, [this] { Act("cmdViewQuick")->setChecked(false); });
+  }
+  return quickView_;
+}
+
+TfrmAutoSet* TfrmMain::AutoSetWindow() {
+  if (autoSet_ == nullptr) {
+    autoSet_ = new TfrmAutoSet(this);
+    connect(autoSet_, &TfrmAutoSet::shown, this, [this] { AutoSetShown(); });
+    connect(autoSet_, &TfrmAutoSet::closed, this, [this] { AutoSetClosed(); });
+  }
+  return autoSet_;
 }
 
 TfrmShowType* TfrmMain::ShowTypeWindow() {
@@ -253,7 +269,7 @@ void TfrmMain::cmdAutoSetClick() {
   if (initializing_) return;
   QAction* command = Act("cmdAutoSet");
   if (!command->isChecked()) {
-    if (autoSet_->isVisible()) autoSet_->close();
+    if (autoSet_ != nullptr && autoSet_->isVisible()) autoSet_->close();
     return;
   }
   const IniKey& key = kIniShowWarningAutoSet;
@@ -271,7 +287,7 @@ void TfrmMain::cmdAutoSetClick() {
       return;
     }
   }
-  ShowToolWindow(autoSet_);
+  ShowToolWindow(AutoSetWindow());
 }
 
 void TfrmMain::AutoSetShown() {
@@ -294,8 +310,8 @@ void TfrmMain::AutoSetClosed() {
 }
 
 void TfrmMain::ApplyAutoSet(TSotaCollectionItem& cell, int f, int index) {
-  cell.MaxArt = autoSet_->Capacity();
-  cell.TypeR = autoSet_->Purpose();
+  cell.MaxArt = AutoSetWindow()->Capacity();
+  cell.TypeR = AutoSetWindow()->Purpose();
   cell.Art = {0, 0, 0, 0};
   HoneycombField* field = Field(f);
   DrawCellPicture(field, index, cell.TypeR, cell.TypeZ);
@@ -312,14 +328,14 @@ void TfrmMain::ShowNavigationWindows() {
     ShowTypeWindow()->SetMode(viewByGeography_ ? 1 : 0, false);
     ShowToolWindow(showType_);
   }
-  if (Act("cmdViewQuick")->isChecked()) ShowToolWindow(quickView_);
+  if (Act("cmdViewQuick")->isChecked()) ShowToolWindow(QuickViewWindow());
   ApplyHintSetting();
 }
 
 void TfrmMain::CloseNavigationWindows() {
   if (showType_ != nullptr && showType_->isVisible()) showType_->close();
-  if (quickView_->isVisible()) quickView_->close();
-  if (autoSet_->isVisible()) autoSet_->close();
+  if (quickView_ != nullptr && quickView_->isVisible()) quickView_->close();
+  if (autoSet_ != nullptr && autoSet_->isVisible()) autoSet_->close();
 }
 
 void TfrmMain::LegendFollowView() {
