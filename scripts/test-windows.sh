@@ -43,7 +43,7 @@ win() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 log=$scratch/core.log
 if WINEPATH="$(win "$programs")" QT_PLUGIN_PATH="$(win "$cache/qt/plugins")" QT_QPA_PLATFORM=offscreen \
   timeout 900 wine "$build/tests/core/core_tests.exe" --gtest_brief=1 >"$log" 2>&1; then
-  pass "core tests under Wine ($(grep -m1 -o '[0-9]* tests from' "$log" | head -1 | cut -d' ' -f1) tests)"
+  pass "core tests under Wine ($(grep -o '[0-9][0-9]* tests from [0-9][0-9]* test suites ran' "$log" | tail -1 | cut -d' ' -f1) tests)"
 else
   grep -v '^\s' "$log" | grep -E 'FAILED|Failure|Expected|Which is|exception|fault' | head -40
   fail "core tests under Wine"
