@@ -62,9 +62,10 @@ void TfrmMain::SaveWindowPlacement() {
   // the size of the window when it is not maximised, so that it comes back as the player left it
   const QRect normal = isMaximized() ? normalGeometry() : geometry();
   const std::string ini = posIni_.toStdString();
-  WriteIniValue(ini, kSection, kWidthKey, std::to_string(normal.width()));
-  WriteIniValue(ini, kSection, kHeightKey, std::to_string(normal.height()));
-  WriteIniValue(ini, kSection, kStateKey, isMaximized() ? "1" : "0");
+  WriteIniValues(ini, kSection,
+                 {{kWidthKey, std::to_string(normal.width())},
+                  {kHeightKey, std::to_string(normal.height())},
+                  {kStateKey, isMaximized() ? "1" : "0"}});
 }
 
 void TfrmMain::ShowToolWindow(QWidget* tool) {

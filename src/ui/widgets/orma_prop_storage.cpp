@@ -358,23 +358,31 @@ void TOrmaPropStorage::Save() {
   if (!Active()) return;
   const QString owner = owner_->objectName();
   const bool normal = !IsMaximized(owner_) && !IsMinimized(owner_) && !owner_->isFullScreen();
+  // every value in one replacement of the file: a window closing waits for the disk once
+  std::vector<std::pair<std::string, std::string>> values;
+  auto add = [&values](const QString& key, const QString& value) {
+    values.emplace_back(key.toStdString(), value.toStdString());
+  };
   if ((options_ & ormaSize) && normal) {
-    WriteValue(owner + QStringLiteral("_Width"), QString::number(owner_->width()));
-    WriteValue(owner + QStringLiteral("_Height"), QString::number(owner_->height()));
+    add(owner + QStringLiteral("_Width"), QString::number(owner_->width()));
+    add(owner + QStringLiteral("_Height"), QString::number(owner_->height()));
   }
   if ((options_ & ormaPosition) && normal) {
-    WriteValue(owner + QStringLiteral("_Left"), QString::number(owner_->x()));
-    WriteValue(owner + QStringLiteral("_Top"), QString::number(owner_->y()));
+    add(owner + QStringLiteral("_Left"), QString::number(owner_->x()));
+    add(owner + QStringLiteral("_Top"), QString::number(owner_->y()));
   }
-  if (options_ & ormaState) WriteValue(owner + QStringLiteral("_State"), StateText());
+  if (options_ & ormaState) add(owner + QStringLiteral("_State"), StateText());
   for (const QString& line : stringProperties_) {
     auto parts = SplitLine(line);
     if (!parts) continue;
     QObject* component = owner_->findChild<QObject*>(parts->first);
     if (!component) continue;
     if (auto binding = BindingFor(component, parts->second))
-      WriteValue(parts->first + QLatin1Char('_') + parts->second, CurrentText(*binding));
+      add(parts->first + QLatin1Char('_') + parts->second, CurrentText(*binding));
   }
+  if (values.empty()) return;
+  Readings().files.erase(iniFileName_.toStdString());
+  WriteIniValues(iniFileName_.toStdString(), iniSection_.toStdString(), values);
 }
 
 QString TOrmaPropStorage::ReadValue(const QString& key, const QString& defaultValue) const {
