@@ -55,7 +55,7 @@ Json SummaryJson(const AllianceSummary& s, const AllianceFigures& totals) {
 // The date of a file as a Russian system writes it: dd.MM.yyyy in local time.
 std::string LocalDate(int64_t seconds) {
   const std::tm local = LocalTime(static_cast<std::time_t>(seconds));
-  char text[16];
+  char text[40];  // room for any int the fields may hold
   std::snprintf(text, sizeof text, "%02d.%02d.%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
   return text;
 }
