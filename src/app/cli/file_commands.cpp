@@ -13,10 +13,10 @@ namespace {
 
 void Print(std::ostream& out, const Json& j) { out << j.dump(1) << "\n"; }
 
-// A document as the planner opens it: a new document refilled from the file and upgraded.
+// A document as the planner opens it: the values of a new document refilled from the file and upgraded.
 // What the user should know about a document that did open goes to standard error.
 bool Load(const std::string& path, TSotaCollection& doc, std::ostream& err) {
-  doc.NewDocument();
+  doc.ResetAllButCells();
   std::string warning;
   const bool upgraded = LoadDocumentFile(path, doc, &warning);
   if (!warning.empty()) err << warning << "\n";

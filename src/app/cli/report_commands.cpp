@@ -64,7 +64,7 @@ CivilDate Today() {
 }
 
 void Load(const std::string& path, TSotaCollection& doc) {
-  doc.NewDocument();
+  doc.ResetAllButCells();
   LoadDocumentFile(path, doc);
 }
 

@@ -132,12 +132,40 @@ PropertyTable MakeItemProperties() {
 
 bool IsResource(int typeR) { return typeR >= purpose::Caderium && typeR <= purpose::Prodium; }
 
+namespace {
+
+// The keys of the 462 cells of a settlement ("1_1" .. "3_28"), made once when the program is built:
+// every new settlement, and every settlement a document grows by, takes its keys from here.
+struct CellKeyTable {
+  char text[kCellsPerSettlement][6] = {};
+  unsigned char size[kCellsPerSettlement] = {};
+  constexpr CellKeyTable() {
+    for (int i = 0; i < kCellsPerSettlement; ++i) {
+      int field = 1, number = i + 1;
+      if (i >= kHomeCells + kNeutralCells) {
+        field = 3, number = i - kHomeCells - kNeutralCells + 1;
+      } else if (i >= kHomeCells) {
+        field = 2, number = i - kHomeCells + 1;
+      }
+      char digits[4] = {};
+      int count = 0;
+      for (; number > 0; number /= 10) digits[count++] = static_cast<char>('0' + number % 10);
+      int n = 0;
+      text[i][n++] = static_cast<char>('0' + field);
+      text[i][n++] = '_';
+      while (count > 0) text[i][n++] = digits[--count];
+      size[i] = static_cast<unsigned char>(n);
+    }
+  }
+};
+
+constexpr CellKeyTable kCellKeys;
+
+}  // namespace
+
 std::string CellKeyOfIndex(int i) {
-  if (i < 0) return {};
-  if (i < kHomeCells) return "1_" + std::to_string(i + 1);
-  if (i < kHomeCells + kNeutralCells) return "2_" + std::to_string(i - kHomeCells + 1);
-  if (i < kCellsPerSettlement) return "3_" + std::to_string(i - kHomeCells - kNeutralCells + 1);
-  return {};
+  if (i < 0 || i >= kCellsPerSettlement) return {};
+  return std::string(kCellKeys.text[i], kCellKeys.size[i]);
 }
 
 int CellIndexOfKey(const std::string& key) {
@@ -182,10 +210,10 @@ void TSotaCollection::Truncate(size_t count) {
   if (count < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(count), items_.end());
 }
 
-TSotaCollectionItem& TSotaCollection::AddCell(const std::string& key, int typeR, int maxArt, int art1, int art2,
+TSotaCollectionItem& TSotaCollection::AddCell(std::string_view key, int typeR, int maxArt, int art1, int art2,
                                               int art3, int art4) {
   TSotaCollectionItem& cell = Add();
-  cell.N = key;
+  cell.N.assign(key);
   cell.TypeR = typeR;
   cell.MaxArt = maxArt;
   cell.Art = {art1, art2, art3, art4};
@@ -227,6 +255,12 @@ TSotaCollectionItem* TSotaCollection::CellByIndex(int cellIndex) {
 
 void TSotaCollection::NewDocument() {
   Clear();
+  ResetAllButCells();
+  for (int k = 0; k < kSettlements; ++k) AppendSettlement(*this);
+  ApplyDefaultGeography(*this);
+}
+
+void TSotaCollection::ResetAllButCells() {
   keptElements.clear();
   FileVersion = kCurrentFileVersion;
   PlayerName = "Имя Игрока";
@@ -238,9 +272,7 @@ void TSotaCollection::NewDocument() {
   RasaPlayer = 0;
   ReligionPlayer = 0;
   HowSotas = 3;
-  for (int k = 0; k < kSettlements; ++k) AppendSettlement(*this);
   SotaIndex = 0;
-  ApplyDefaultGeography(*this);
   ResetTowerArray(*this);
   ResetTowerArrayWar(*this);
   ResetScienceArrays(*this);

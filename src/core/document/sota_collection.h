@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "document/published_property.h"
 #include "document/variant.h"
@@ -88,7 +89,7 @@ class TSotaCollection : public TXMLCollection {
   std::string ItemClassName() const override { return "TSotaCollectionItem"; }
 
   // Appends one cell with these values; its geography stays 0 until the default is applied.
-  TSotaCollectionItem& AddCell(const std::string& key, int typeR, int maxArt, int art1, int art2, int art3,
+  TSotaCollectionItem& AddCell(std::string_view key, int typeR, int maxArt, int art1, int art2, int art3,
                                int art4);
   // The first cell of the current settlement whose key equals `key` exactly, or nullptr.
   TSotaCollectionItem* CellByKey(const std::string& key);
@@ -101,6 +102,10 @@ class TSotaCollection : public TXMLCollection {
 
   // Resets the document to the state of a new file.
   void NewDocument();
+  // The same for everything but the cells, which stay as they are. Reading a file into a document
+  // fills all its cells anew (and keeps the cells it gives up for the next reading), so a document
+  // about to be read needs only this: the cells of a new file would be made to be thrown away.
+  void ResetAllButCells();
 
   // Exchanges the cells (and only the cells) of two documents; the reading of a file uses it to
   // refill cells of an earlier document instead of copying the open document's cells first.
