@@ -121,8 +121,9 @@ std::string StatsJsonText(const TSotaCollection& doc) {
     w.String(doc.SotaNames[static_cast<size_t>(k)]);
     w.Key("resources");
     w.BeginArray();
+    const auto stats = SotaArtStatsOfResources(doc, k);
     for (int r = 1; r <= 5; ++r) {
-      const SotaArtStatsRecord s = SotaArtStats(doc, k, r);
+      const SotaArtStatsRecord& s = stats[static_cast<size_t>(r)];
       w.BeginObject();
       w.Key("resource");
       w.Int(r);

@@ -175,8 +175,7 @@ void WriteProperties(JsonTextWriter& w, const TSotaCollection& doc) {
   w.Key("settlements");
   w.BeginArray();
   for (int k = 0; k < doc.HowSotas && k < kSettlements; ++k) {
-    SotaArtStatsRecord stats[5];
-    for (int r = 1; r <= 5; ++r) stats[r - 1] = SotaArtStats(doc, k, r);
+    const auto stats = SotaArtStatsOfResources(doc, k);
     w.BeginObject();
     w.Key("index");
     w.Int(k);
@@ -188,7 +187,7 @@ void WriteProperties(JsonTextWriter& w, const TSotaCollection& doc) {
     w.BeginObject();
     w.Key("local_artifacts");
     w.BeginArray();
-    for (const SotaArtStatsRecord& s : stats) w.Double(s.bonusSum);
+    for (int r = 1; r <= 5; ++r) w.Double(stats[static_cast<size_t>(r)].bonusSum);
     w.EndArray();
     w.Key("honeycomb_tower_percent");
     WriteFive(w, SotaTowerBonus(doc, k, 1));
@@ -208,7 +207,7 @@ void WriteProperties(JsonTextWriter& w, const TSotaCollection& doc) {
     w.BeginArray();
     int all = 0;
     for (int r = 1; r <= 5; ++r) {
-      const SotaArtStatsRecord& s = stats[r - 1];
+      const SotaArtStatsRecord& s = stats[static_cast<size_t>(r)];
       w.BeginObject();
       w.Key("resource");
       w.String(ResourceName(r));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/sota_collection.h"
 
-#include <charconv>
 #include <utility>
 
 #include "document/default_geography.h"
@@ -169,12 +168,14 @@ std::string CellKeyOfIndex(int i) {
 }
 
 int CellIndexOfKey(const std::string& key) {
-  if (key.size() < 3 || key[1] != '_' || key[2] == '0') return -1;
+  // at most three digits without a leading zero (every cell of a document is looked at this way)
+  if (key.size() < 3 || key.size() > 5 || key[1] != '_' || key[2] == '0') return -1;
   int number = 0;
-  const char* first = key.data() + 2;
-  const char* last = key.data() + key.size();
-  auto [ptr, ec] = std::from_chars(first, last, number);
-  if (ec != std::errc() || ptr != last || number < 1) return -1;
+  for (size_t i = 2; i < key.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(key[i]) - unsigned('0');
+    if (digit > 9) return -1;
+    number = number * 10 + static_cast<int>(digit);
+  }
   switch (key[0]) {
     case '1': return number <= kHomeCells ? number - 1 : -1;
     case '2': return number <= kNeutralCells ? kHomeCells + number - 1 : -1;
