@@ -88,6 +88,8 @@ class TSotaCollection : public TXMLCollection {
   void Truncate(size_t count) override;
   std::string ItemClassName() const override { return "TSotaCollectionItem"; }
 
+  // The cells in their order, for a pass over all of them.
+  const std::deque<TSotaCollectionItem>& AllCells() const { return items_; }
   // Appends one cell with these values; its geography stays 0 until the default is applied.
   TSotaCollectionItem& AddCell(std::string_view key, int typeR, int maxArt, int art1, int art2, int art3,
                                int art4);
