@@ -222,6 +222,17 @@ TSotaCollectionItem& TSotaCollection::AddCell(std::string_view key, int typeR, i
   return cell;
 }
 
+void TSotaCollection::AppendNewSettlement() {
+  const size_t first = items_.size();
+  items_.resize(first + kCellsPerSettlement);
+  auto cell = items_.begin() + static_cast<std::ptrdiff_t>(first);
+  for (int i = 0; i < kCellsPerSettlement; ++i, ++cell) {
+    cell->N.assign(kCellKeys.text[i], kCellKeys.size[i]);
+    cell->TypeR = purpose::NotSet;
+    cell->MaxArt = 1;
+  }
+}
+
 const TSotaCollectionItem* TSotaCollection::CellByKey(const std::string& key) const {
   if (items_.empty()) return nullptr;
   const int64_t first = int64_t(SotaIndex) * kCellsPerSettlement;

@@ -93,6 +93,9 @@ class TSotaCollection : public TXMLCollection {
   // Appends one cell with these values; its geography stays 0 until the default is applied.
   TSotaCollectionItem& AddCell(std::string_view key, int typeR, int maxArt, int art1, int art2, int art3,
                                int art4);
+  // Appends the 462 cells of a settlement as a new file has them: keys 1_1 .. 3_28, purpose not
+  // set, one place, no artifacts, geography 0 until the default is applied.
+  void AppendNewSettlement();
   // The first cell of the current settlement whose key equals `key` exactly, or nullptr.
   TSotaCollectionItem* CellByKey(const std::string& key);
   const TSotaCollectionItem* CellByKey(const std::string& key) const;
