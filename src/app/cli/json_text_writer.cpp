@@ -19,12 +19,34 @@ bool Plain(std::string_view text) {
   return true;
 }
 
+// Copies a few bytes without a call for each: keys, numbers and cell keys are mostly shorter than 16.
+char* Copy(char* p, const char* text, size_t size) {
+  if (size >= 16) {
+    std::memcpy(p, text, size);
+  } else if (size >= 8) {
+    std::memcpy(p, text, 8);
+    std::memcpy(p + size - 8, text + size - 8, 8);
+  } else if (size >= 4) {
+    std::memcpy(p, text, 4);
+    std::memcpy(p + size - 4, text + size - 4, 4);
+  } else {
+    for (size_t i = 0; i < size; ++i) p[i] = text[i];
+  }
+  return p + size;
+}
+
+// Room made for a piece always has this much more at its end, so that an indentation of up to
+// kSlack spaces is written as one block of kSlack spaces of which the rest is written over.
+constexpr size_t kSlack = 16;
+constexpr char kSpaces[kSlack + 1] = "                ";
+
 }  // namespace
 
 // Every piece of the text (separator, indentation and value) is written into room made for it at
 // the end of the text at once. The text grows ahead of what is written, and is cut back to it
 // whenever the value at the top is complete.
 char* JsonTextWriter::Room(size_t most) {
+  most += kSlack;
   if (used_ + most > out_.size()) out_.resize(std::max(out_.size() * 2, used_ + most + 4096));
   return out_.data() + used_;
 }
@@ -36,7 +58,10 @@ void JsonTextWriter::Done(const char* end) {
 
 char* JsonTextWriter::Break(char* p, size_t depth) {
   *p++ = '\n';
-  std::memset(p, ' ', depth);
+  if (depth <= kSlack)
+    std::memcpy(p, kSpaces, kSlack);
+  else
+    std::memset(p, ' ', depth);
   return p + depth;
 }
 
@@ -85,8 +110,7 @@ void JsonTextWriter::EndArray() { Close(']'); }
 void JsonTextWriter::Scalar(std::string_view text) {
   char* p = Room(2 + filled_.size() + text.size());
   p = Separator(p);
-  std::memcpy(p, text.data(), text.size());
-  Done(p + text.size());
+  Done(Copy(p, text.data(), text.size()));
 }
 
 void JsonTextWriter::Int(int64_t value) {
@@ -118,11 +142,9 @@ void JsonTextWriter::Quoted(std::string_view text, std::string_view tail) {
   char* p = Room(2 + filled_.size() + text.size() + 2 + tail.size());
   p = Separator(p);
   *p++ = '"';
-  std::memcpy(p, text.data(), text.size());
-  p += text.size();
+  p = Copy(p, text.data(), text.size());
   *p++ = '"';
-  std::memcpy(p, tail.data(), tail.size());
-  Done(p + tail.size());
+  Done(Copy(p, tail.data(), tail.size()));
 }
 
 std::string JsonTextWriter::Escaped(std::string_view text) {
