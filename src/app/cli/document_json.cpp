@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/document_json.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "cli/json_text_writer.h"
 
 #include "document/army_units.h"
@@ -66,22 +69,13 @@ std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded) {
   w.EndObject();
   w.Key("cells");
   w.BeginArray();
-  for (size_t i = 0; i < doc.Count(); ++i) {
-    const auto& cell = static_cast<const TSotaCollectionItem&>(doc.ItemAt(i));
+  for (const TSotaCollectionItem& cell : doc.AllCells()) {
     w.BeginObject();
     w.Key("N");
     w.String(cell.N);
-    w.Key("TypeR");
-    w.Int(cell.TypeR);
-    w.Key("TypeZ");
-    w.Int(cell.TypeZ);
-    w.Key("MaxArt");
-    w.Int(cell.MaxArt);
-    static constexpr const char* kArt[] = {"Art1", "Art2", "Art3", "Art4"};
-    for (size_t a = 0; a < 4; ++a) {
-      w.Key(kArt[a]);
-      w.Int(cell.Art[a]);
-    }
+    static constexpr std::string_view kNames[] = {"TypeR", "TypeZ", "MaxArt", "Art1", "Art2", "Art3", "Art4"};
+    const int64_t values[] = {cell.TypeR, cell.TypeZ, cell.MaxArt, cell.Art[0], cell.Art[1], cell.Art[2], cell.Art[3]};
+    w.IntMembers(kNames, values, std::size(values));
     w.EndObject();
   }
   w.EndArray();

@@ -84,6 +84,31 @@ void JsonTextWriter::Key(std::string_view name) {
   afterKey_ = true;
 }
 
+void JsonTextWriter::IntMembers(const std::string_view* names, const int64_t* values, size_t count) {
+  size_t most = 0;
+  for (size_t i = 0; i < count; ++i) {
+    if (!Plain(names[i])) {
+      for (size_t j = 0; j < count; ++j) {
+        Key(names[j]);
+        Int(values[j]);
+      }
+      return;
+    }
+    most += 2 + filled_.size() + names[i].size() + 4 + 20;
+  }
+  char* p = Room(most);
+  for (size_t i = 0; i < count; ++i) {
+    p = Separator(p);
+    *p++ = '"';
+    p = Copy(p, names[i].data(), names[i].size());
+    *p++ = '"';
+    *p++ = ':';
+    *p++ = ' ';
+    p = std::to_chars(p, p + 20, values[i]).ptr;
+  }
+  Done(p);
+}
+
 void JsonTextWriter::Open(char bracket) {
   char* p = Room(2 + filled_.size() + 1);
   p = Separator(p);

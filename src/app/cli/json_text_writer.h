@@ -29,6 +29,8 @@ class JsonTextWriter {
   void Bool(bool value);
   void String(std::string_view value);
   void Null();
+  // Members name: whole number of the open object, written at once (the cells of a document).
+  void IntMembers(const std::string_view* names, const int64_t* values, size_t count);
 
  private:
   // Makes room for at most `most` bytes at the end of the text; Done cuts it back to what was
