@@ -97,7 +97,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (command == "show")
       out << DocumentJsonText(doc, false) << "\n";
     else
-      Print(out, StatsJson(doc));
+      out << StatsJsonText(doc) << "\n";
     return 0;
   }
   if (command == "catalog") {

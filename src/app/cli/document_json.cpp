@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/document_json.h"
 
+#include <iterator>
+#include <string_view>
+
 #include "cli/json_text_writer.h"
 
 #include "document/army_units.h"
@@ -66,22 +69,13 @@ std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded) {
   w.EndObject();
   w.Key("cells");
   w.BeginArray();
-  for (size_t i = 0; i < doc.Count(); ++i) {
-    const auto& cell = static_cast<const TSotaCollectionItem&>(doc.ItemAt(i));
+  for (const TSotaCollectionItem& cell : doc.AllCells()) {
     w.BeginObject();
     w.Key("N");
     w.String(cell.N);
-    w.Key("TypeR");
-    w.Int(cell.TypeR);
-    w.Key("TypeZ");
-    w.Int(cell.TypeZ);
-    w.Key("MaxArt");
-    w.Int(cell.MaxArt);
-    static constexpr const char* kArt[] = {"Art1", "Art2", "Art3", "Art4"};
-    for (size_t a = 0; a < 4; ++a) {
-      w.Key(kArt[a]);
-      w.Int(cell.Art[a]);
-    }
+    static constexpr std::string_view kNames[] = {"TypeR", "TypeZ", "MaxArt", "Art1", "Art2", "Art3", "Art4"};
+    const int64_t values[] = {cell.TypeR, cell.TypeZ, cell.MaxArt, cell.Art[0], cell.Art[1], cell.Art[2], cell.Art[3]};
+    w.IntMembers(kNames, values, std::size(values));
     w.EndObject();
   }
   w.EndArray();
@@ -91,38 +85,78 @@ std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded) {
 
 Json DocumentJson(const TSotaCollection& doc, bool upgraded) { return Json::parse(DocumentJsonText(doc, upgraded)); }
 
-Json StatsJson(const TSotaCollection& doc) {
-  Json settlements = Json::array();
+void WriteDoubles(JsonTextWriter& w, const double* first, const double* last) {
+  w.BeginArray();
+  for (; first != last; ++first) w.Double(*first);
+  w.EndArray();
+}
+
+void WriteInts(JsonTextWriter& w, const int32_t* first, const int32_t* last) {
+  w.BeginArray();
+  for (; first != last; ++first) w.Int(*first);
+  w.EndArray();
+}
+
+// Resources 1 .. 5 of a vector indexed by resource.
+void WriteFive(JsonTextWriter& w, const ResourceVector& v) { WriteDoubles(w, v.data() + 1, v.data() + v.size()); }
+
+std::string StatsJsonText(const TSotaCollection& doc) {
+  std::string text;
+  text.reserve(64 * 1024);
+  JsonTextWriter w(text);
+  w.BeginObject();
+  w.Key("settlements");
+  w.BeginArray();
   for (int k = 0; k < kSettlements; ++k) {
-    Json resources = Json::array();
+    w.BeginObject();
+    w.Key("index");
+    w.Int(k);
+    w.Key("name");
+    w.String(doc.SotaNames[static_cast<size_t>(k)]);
+    w.Key("resources");
+    w.BeginArray();
+    const auto stats = SotaArtStatsOfResources(doc, k);
     for (int r = 1; r <= 5; ++r) {
-      SotaArtStatsRecord s = SotaArtStats(doc, k, r);
-      resources.push_back(Json{{"resource", r},
-                               {"classes", std::vector<int32_t>(s.classCounts.begin() + 1, s.classCounts.end())},
-                               {"total", s.total},
-                               {"free", s.free},
-                               {"bonus", s.bonusSum}});
+      const SotaArtStatsRecord& s = stats[static_cast<size_t>(r)];
+      w.BeginObject();
+      w.Key("resource");
+      w.Int(r);
+      w.Key("classes");
+      WriteInts(w, s.classCounts.data() + 1, s.classCounts.data() + s.classCounts.size());
+      w.Key("total");
+      w.Int(s.total);
+      w.Key("free");
+      w.Int(s.free);
+      w.Key("bonus");
+      w.Double(s.bonusSum);
+      w.EndObject();
     }
-    auto five = [](const ResourceVector& v) { return std::vector<double>(v.begin() + 1, v.end()); };
-    WarVector war = SotaWarBonus(doc, k);
-    settlements.push_back(Json{{"index", k},
-                               {"name", doc.SotaNames[static_cast<size_t>(k)]},
-                               {"resources", resources},
-                               {"tower",
-                                Json{{"honeycomb", five(SotaTowerBonus(doc, k, 1))},
-                                     {"complex", five(SotaTowerBonus(doc, k, 2))},
-                                     {"alliance", five(SotaTowerBonus(doc, k, 3))}}},
-                               {"war", std::vector<double>(war.begin() + 1, war.end())}});
+    w.EndArray();
+    w.Key("tower");
+    w.BeginObject();
+    w.Key("honeycomb");
+    WriteFive(w, SotaTowerBonus(doc, k, 1));
+    w.Key("complex");
+    WriteFive(w, SotaTowerBonus(doc, k, 2));
+    w.Key("alliance");
+    WriteFive(w, SotaTowerBonus(doc, k, 3));
+    w.EndObject();
+    w.Key("war");
+    const WarVector war = SotaWarBonus(doc, k);
+    WriteDoubles(w, war.data() + 1, war.data() + war.size());
+    w.EndObject();
   }
+  w.EndArray();
   int used = doc.HowSotas;
   if (used < 1) used = 1;
   if (used > kSettlements) used = kSettlements;
-  ResourceVector alliance = AllianceArtTotal(doc, used);
-  Json j;
-  j["settlements"] = settlements;
-  j["alliance_total"] = std::vector<double>(alliance.begin() + 1, alliance.end());
-  j["prodium_equivalent"] = ProdiumEquivalent(alliance);
-  return j;
+  const ResourceVector alliance = AllianceArtTotal(doc, used);
+  w.Key("alliance_total");
+  WriteFive(w, alliance);
+  w.Key("prodium_equivalent");
+  w.Double(ProdiumEquivalent(alliance));
+  w.EndObject();
+  return text;
 }
 
 // Written straight into one text, as the document is: the catalogue is the longest of the tables.

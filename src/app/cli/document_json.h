@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cli/json_text_writer.h"
 #include "document/sota_collection.h"
+#include "document/tower_sums.h"
 
 namespace hexoria::cli {
 
@@ -15,8 +17,13 @@ Json VariantJson(const Variant& v);
 std::string DocumentJsonText(const TSotaCollection& doc, bool upgraded);
 // The same as a tree.
 Json DocumentJson(const TSotaCollection& doc, bool upgraded);
-Json StatsJson(const TSotaCollection& doc);
+// The statistics of the ten settlements as `stats` prints them (without the closing line break).
+std::string StatsJsonText(const TSotaCollection& doc);
 std::string CatalogJsonText();
+// Arrays of numbers, and resources 1 .. 5 of a vector indexed by resource.
+void WriteDoubles(JsonTextWriter& w, const double* first, const double* last);
+void WriteInts(JsonTextWriter& w, const int32_t* first, const int32_t* last);
+void WriteFive(JsonTextWriter& w, const ResourceVector& v);
 Json UnitsJson();
 
 }  // namespace hexoria::cli

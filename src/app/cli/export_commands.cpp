@@ -114,7 +114,7 @@ int RunExportCommand(const std::vector<std::string>& args, std::ostream& out, st
   }
   try {
     TSotaCollection doc;
-    doc.NewDocument();
+    doc.ResetAllButCells();
     // a document that opens with something to tell is drawn all the same, the note on standard error
     std::string warning;
     LoadDocumentFile(a.file, doc, &warning);

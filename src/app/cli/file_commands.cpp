@@ -11,12 +11,10 @@ namespace hexoria::cli {
 
 namespace {
 
-void Print(std::ostream& out, const Json& j) { out << j.dump(1) << "\n"; }
-
-// A document as the planner opens it: a new document refilled from the file and upgraded.
+// A document as the planner opens it: the values of a new document refilled from the file and upgraded.
 // What the user should know about a document that did open goes to standard error.
 bool Load(const std::string& path, TSotaCollection& doc, std::ostream& err) {
-  doc.NewDocument();
+  doc.ResetAllButCells();
   std::string warning;
   const bool upgraded = LoadDocumentFile(path, doc, &warning);
   if (!warning.empty()) err << warning << "\n";
@@ -42,7 +40,7 @@ int RunFileCommand(const std::vector<std::string>& args, std::ostream& out, std:
       try {
         TSotaCollection doc;
         const bool upgraded = Load(args[i], doc, err);
-        out << (command == "show" ? DocumentJsonText(doc, upgraded) : StatsJson(doc).dump(1));
+        out << (command == "show" ? DocumentJsonText(doc, upgraded) : StatsJsonText(doc));
       } catch (const std::exception& e) {
         err << e.what() << "\n";
         out << "null";
@@ -62,7 +60,7 @@ int RunFileCommand(const std::vector<std::string>& args, std::ostream& out, std:
       out << DocumentJsonText(doc, upgraded) << "\n";
     } else if (command == "stats") {
       Load(args[1], doc, err);
-      Print(out, StatsJson(doc));
+      out << StatsJsonText(doc) << "\n";
     } else {
       Load(args[1], doc, err);
       SaveDocumentFile(doc, args[2]);

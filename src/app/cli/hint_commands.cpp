@@ -56,7 +56,7 @@ Arguments Split(const std::vector<std::string>& args) {
 std::string Quoted(const std::string& text) { return Json(text).dump(); }
 
 void LoadForSettlement(const std::string& path, int settlement, TSotaCollection& doc) {
-  doc.NewDocument();
+  doc.ResetAllButCells();
   LoadDocumentFile(path, doc);
   if (settlement >= 0) doc.SotaIndex = settlement;
 }

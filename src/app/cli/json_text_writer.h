@@ -14,7 +14,8 @@ namespace hexoria::cli {
 // of strings and the same forms of numbers.
 class JsonTextWriter {
  public:
-  explicit JsonTextWriter(std::string& out) : out_(out) {}
+  // Appends to `out`, which holds the whole text once the value at the top is complete.
+  explicit JsonTextWriter(std::string& out) : out_(out), used_(out.size()) {}
 
   void BeginObject();
   void EndObject();
@@ -28,16 +29,32 @@ class JsonTextWriter {
   void Bool(bool value);
   void String(std::string_view value);
   void Null();
+  // Members name: whole number of the open object, written at once (the cells of a document).
+  void IntMembers(const std::string_view* names, const int64_t* values, size_t count);
 
  private:
-  void BeforeValue();
-  void NewLine();
+  // Makes room for at most `most` bytes at the end of the text; Done cuts it back to what was
+  // written, ending at `end`.
+  char* Room(size_t most);
+  void Done(const char* end);
+  // Writes a line break and `depth` spaces.
+  static char* Break(char* p, size_t depth);
+  // Writes what stands before a value: a comma after an earlier element and the line break, or
+  // nothing straight after a key or at the top.
+  char* Separator(char* p);
+  void Open(char bracket);
   void Close(char bracket);
-  void Quoted(std::string_view text);
+  // A value already written as JSON text.
+  void Scalar(std::string_view text);
+  // Plain text in quotes, followed by `tail`.
+  void Quoted(std::string_view text, std::string_view tail);
+  static std::string Escaped(std::string_view text);
 
   std::string& out_;
+  // The length of the text written so far (out_ may be longer while a value is open).
+  size_t used_;
   // One entry per open object or array: whether it has an element yet.
-  std::vector<bool> filled_;
+  std::vector<unsigned char> filled_;
   bool afterKey_ = false;
 };
 

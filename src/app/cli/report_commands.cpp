@@ -64,7 +64,7 @@ CivilDate Today() {
 }
 
 void Load(const std::string& path, TSotaCollection& doc) {
-  doc.NewDocument();
+  doc.ResetAllButCells();
   LoadDocumentFile(path, doc);
 }
 
@@ -154,55 +154,106 @@ int Import(const std::vector<std::string>& args, std::ostream& err) {
   return 0;
 }
 
-Json Five(const ResourceVector& v) { return std::vector<double>(v.begin() + 1, v.end()); }
+void WriteTexts(JsonTextWriter& w, const std::string* first, const std::string* last) {
+  w.BeginArray();
+  for (; first != last; ++first) w.String(*first);
+  w.EndArray();
+}
 
-Json Properties(const TSotaCollection& doc) {
-  Json settlements = Json::array();
+void WriteProperties(JsonTextWriter& w, const TSotaCollection& doc) {
+  w.BeginObject();
+  w.Key("player");
+  w.String(doc.PlayerName);
+  w.Key("world");
+  w.String(doc.WorldName);
+  w.Key("race");
+  w.Int(doc.RasaPlayer);
+  w.Key("religion");
+  w.Int(doc.ReligionPlayer);
+  w.Key("settlement_count");
+  w.Int(doc.HowSotas);
+  w.Key("settlements");
+  w.BeginArray();
   for (int k = 0; k < doc.HowSotas && k < kSettlements; ++k) {
-    Json local = Json::array();
-    Json artifacts = Json::array();
+    const auto stats = SotaArtStatsOfResources(doc, k);
+    w.BeginObject();
+    w.Key("index");
+    w.Int(k);
+    w.Key("name");
+    w.String(doc.SotaNames[static_cast<size_t>(k)]);
+    w.Key("address");
+    w.String(doc.Adresses[static_cast<size_t>(k)]);
+    w.Key("bonus");
+    w.BeginObject();
+    w.Key("local_artifacts");
+    w.BeginArray();
+    for (int r = 1; r <= 5; ++r) w.Double(stats[static_cast<size_t>(r)].bonusSum);
+    w.EndArray();
+    w.Key("honeycomb_tower_percent");
+    WriteFive(w, SotaTowerBonus(doc, k, 1));
+    const WarVector war = SotaWarBonus(doc, k);
+    w.Key("war_tower_percent");
+    w.BeginObject();
+    static constexpr const char* kWar[] = {"attack", "defence", "damage", "armour"};
+    for (size_t c = 1; c <= 4; ++c) {
+      w.Key(kWar[c - 1]);
+      w.Double(war[c]);
+    }
+    w.EndObject();
+    w.EndObject();
+    w.Key("artifacts");
+    w.BeginObject();
+    w.Key("by_resource");
+    w.BeginArray();
     int all = 0;
     for (int r = 1; r <= 5; ++r) {
-      const SotaArtStatsRecord s = SotaArtStats(doc, k, r);
-      local.push_back(double(s.bonusSum));
-      artifacts.push_back(Json{{"resource", ResourceName(r)},
-                               {"by_size_class", std::vector<int32_t>(s.classCounts.begin() + 1, s.classCounts.end())},
-                               {"total", s.total},
-                               {"free_places", s.free}});
+      const SotaArtStatsRecord& s = stats[static_cast<size_t>(r)];
+      w.BeginObject();
+      w.Key("resource");
+      w.String(ResourceName(r));
+      w.Key("by_size_class");
+      WriteInts(w, s.classCounts.data() + 1, s.classCounts.data() + s.classCounts.size());
+      w.Key("total");
+      w.Int(s.total);
+      w.Key("free_places");
+      w.Int(s.free);
+      w.EndObject();
       all += s.total;
     }
-    const WarVector w = SotaWarBonus(doc, k);
-    settlements.push_back(Json{
-        {"index", k},
-        {"name", doc.SotaNames[static_cast<size_t>(k)]},
-        {"address", doc.Adresses[static_cast<size_t>(k)]},
-        {"bonus",
-         Json{{"local_artifacts", local},
-              {"honeycomb_tower_percent", Five(SotaTowerBonus(doc, k, 1))},
-              {"war_tower_percent", Json{{"attack", w[1]}, {"defence", w[2]}, {"damage", w[3]}, {"armour", w[4]}}}}},
-        {"artifacts", Json{{"by_resource", artifacts}, {"all", all}}}});
+    w.EndArray();
+    w.Key("all");
+    w.Int(all);
+    w.EndObject();
+    w.EndObject();
   }
+  w.EndArray();
   const ResourceVector alliance = AllianceArtTotal(doc, std::max(1, std::min(doc.HowSotas, kSettlements)));
+  w.Key("alliance_tower_percent");
+  WriteFive(w, alliance);
+  w.Key("prodium_equivalent_percent");
+  w.Double(ProdiumEquivalent(alliance));
   const RaceTexts race = RaceBonusTexts(doc.RasaPlayer);
+  w.Key("race_texts");
+  w.BeginObject();
+  w.Key("attack");
+  w.String(race.military[1]);
+  w.Key("defence");
+  w.String(race.military[2]);
+  w.Key("economy");
+  WriteTexts(w, race.bonus.data() + 1, race.bonus.data() + race.bonus.size());
+  w.EndObject();
   const ReligionTexts religion = ReligionBonusTexts(doc.ReligionPlayer);
-  Json j;
-  j["player"] = doc.PlayerName;
-  j["world"] = doc.WorldName;
-  j["race"] = doc.RasaPlayer;
-  j["religion"] = doc.ReligionPlayer;
-  j["settlement_count"] = doc.HowSotas;
-  j["settlements"] = settlements;
-  j["alliance_tower_percent"] = Five(alliance);
-  j["prodium_equivalent_percent"] = ProdiumEquivalent(alliance);
-  j["race_texts"] = Json{{"attack", race.military[1]},
-                         {"defence", race.military[2]},
-                         {"economy", std::vector<std::string>(race.bonus.begin() + 1, race.bonus.end())}};
-  j["religion_texts"] = Json{{"attack", religion.military[1]},
-                             {"defence", religion.military[2]},
-                             {"damage", religion.military[3]},
-                             {"armour", religion.military[4]},
-                             {"economy", std::vector<std::string>(religion.bonus.begin() + 1, religion.bonus.end())}};
-  return j;
+  w.Key("religion_texts");
+  w.BeginObject();
+  static constexpr const char* kReligion[] = {"attack", "defence", "damage", "armour"};
+  for (size_t c = 1; c <= 4; ++c) {
+    w.Key(kReligion[c - 1]);
+    w.String(religion.military[c]);
+  }
+  w.Key("economy");
+  WriteTexts(w, religion.bonus.data() + 1, religion.bonus.data() + religion.bonus.size());
+  w.EndObject();
+  w.EndObject();
 }
 
 }  // namespace
@@ -217,30 +268,39 @@ int RunReportCommand(const std::vector<std::string>& args, std::ostream& out, st
       if (args.size() < 3) return BadArgument(err, "Нужны файлы ИСТОЧНИК и ДОКУМЕНТ");
       return Import(args, err);
     }
+    std::string text;
+    JsonTextWriter w(text);
     if (args.size() == 2) {
       TSotaCollection doc;
       Load(args[1], doc);
-      out << Properties(doc).dump(1) << "\n";
+      WriteProperties(w, doc);
+      out << text << "\n";
       return 0;
     }
     // Several documents: a JSON array, null for a file that cannot be read.
-    Json all = Json::array();
     int code = 0;
     for (size_t i = 1; i < args.size(); ++i) {
       if (args[i].rfind("--", 0) == 0) return BadArgument(err, "Неизвестный аргумент: " + args[i]);
     }
+    w.BeginArray();
     for (size_t i = 1; i < args.size(); ++i) {
+      TSotaCollection doc;
+      bool read = false;
       try {
-        TSotaCollection doc;
         Load(args[i], doc);
-        all.push_back(Properties(doc));
+        read = true;
       } catch (const std::exception& e) {
         err << e.what() << "\n";
-        all.push_back(nullptr);
         code = 1;
       }
+      // (text that cannot be written as JSON fails the whole command, as before anything is printed)
+      if (read)
+        WriteProperties(w, doc);
+      else
+        w.Null();
     }
-    out << all.dump(1) << "\n";
+    w.EndArray();
+    out << text << "\n";
     return code;
   } catch (const std::exception& e) {
     err << e.what() << "\n";

@@ -93,7 +93,7 @@ int RunTowerCommand(const std::vector<std::string>& args, std::ostream& out, std
   }
   try {
     TSotaCollection doc;
-    doc.NewDocument();
+    doc.ResetAllButCells();
     // What the user should know about a document that did open goes to standard error.
     std::string warning;
     LoadDocumentFile(args[1], doc, &warning);

@@ -42,7 +42,7 @@ int DefaultGeography(int cellIndex) {
 }
 
 void AppendSettlement(TSotaCollection& doc) {
-  for (int i = 0; i < kCellsPerSettlement; ++i) doc.AddCell(CellKeyOfIndex(i), purpose::NotSet, 1, 0, 0, 0, 0);
+  doc.AppendNewSettlement();
 }
 
 void ApplyDefaultGeography(TSotaCollection& doc) {

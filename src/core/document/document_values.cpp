@@ -29,9 +29,10 @@ class Finder {
   explicit Finder(const TSotaCollection& doc) : doc_(doc) {}
 
   void Cells() {
-    for (size_t i = 0; i < doc_.Count(); ++i) {
-      const TSotaCollectionItem& cell = doc_.ItemAt(i);
-      const int settlement = static_cast<int>(i / kCellsPerSettlement);
+    size_t i = 0;
+    for (const TSotaCollectionItem& cell : doc_.AllCells()) {
+      const int settlement = static_cast<int>(i++ / kCellsPerSettlement);
+      // the place is named only for a value found outside the model
       auto where = [&] { return SettlementName(doc_, settlement) + ", ячейка " + cell.N; };
       if (cell.TypeR < 1 || cell.TypeR > 11) Add(where(), "назначение TypeR = " + Num(cell.TypeR) + " (бывает 1 .. 11)");
       if (cell.TypeZ < 1 || cell.TypeZ > 5) Add(where(), "география TypeZ = " + Num(cell.TypeZ) + " (бывает 1 .. 5)");
@@ -52,12 +53,14 @@ class Finder {
       const int64_t code = tower.At({row, 1});
       const int64_t second = tower.At({row, 2});
       const int settlement = (row - 1) / rowsPerSettlement;
-      const std::string where = std::string(title) + ", " + SettlementName(doc_, settlement) + ", место " +
-                                Num((row - 1) % rowsPerSettlement + 1) + " (строка " + Num(row) + ")";
-      if (code != 0 && !isCode(code)) Add(where, "код артефакта " + Num(code) + " (бывает 0, " + codes + ")");
+      auto where = [&] {
+        return std::string(title) + ", " + SettlementName(doc_, settlement) + ", место " +
+               Num((row - 1) % rowsPerSettlement + 1) + " (строка " + Num(row) + ")";
+      };
+      if (code != 0 && !isCode(code)) Add(where(), "код артефакта " + Num(code) + " (бывает 0, " + codes + ")");
       // An empty slot holds 0, or 1 after a deletion; a filled one names its resource or class.
       if (code != 0 ? !isSecond(second) : (second != 0 && !isSecond(second))) {
-        Add(where, std::string(secondName) + " " + Num(second) + " (бывает " + seconds + ")");
+        Add(where(), std::string(secondName) + " " + Num(second) + " (бывает " + seconds + ")");
       }
     }
   }
@@ -84,18 +87,20 @@ class Finder {
   // Names, addresses, the player and the world are shown on one line each: a text of more than
   // kAbsurdTextBytes is no such thing (the windows show its beginning only).
   void Texts() {
-    auto check = [&](const std::string& where, const char* element, const std::string& text) {
+    // (settlement -1: the player's texts)
+    auto check = [&](int settlement, const char* element, const std::string& text) {
       if (text.size() <= kAbsurdTextBytes) return;
-      Add(where, std::string("текст ") + element + " длиной " + Num(text.size()) + " байт (бывает не больше " +
-                     Num(kAbsurdTextBytes) + "; показано только начало)");
+      const std::string suffix = settlement <= 0 ? std::string() : Num(settlement);
+      Add(settlement < 0 ? std::string("игрок") : SettlementName(doc_, settlement),
+          std::string("текст ") + element + suffix + " длиной " + Num(text.size()) + " байт (бывает не больше " +
+              Num(kAbsurdTextBytes) + "; показано только начало)");
     };
-    check("игрок", "PlayerName", doc_.PlayerName);
-    check("игрок", "WorldName", doc_.WorldName);
+    check(-1, "PlayerName", doc_.PlayerName);
+    check(-1, "WorldName", doc_.WorldName);
     for (int k = 0; k < kSettlements; ++k) {
       const auto at = static_cast<size_t>(k);
-      const std::string suffix = k == 0 ? std::string() : Num(k);
-      check(SettlementName(doc_, k), ("SotaName" + suffix).c_str(), doc_.SotaNames[at]);
-      check(SettlementName(doc_, k), ("AdressSota" + suffix).c_str(), doc_.Adresses[at]);
+      check(k, "SotaName", doc_.SotaNames[at]);
+      check(k, "AdressSota", doc_.Adresses[at]);
     }
   }
   void Player() {

@@ -18,23 +18,45 @@ float CellDohod(const TSotaCollectionItem& cell) {
   return sum;
 }
 
+namespace {
+
+// Adds the artifacts of one cell of the record's resource to the record.
+void AddCellStats(const TSotaCollectionItem& cell, int resource, SotaArtStatsRecord& stats) {
+  int used = 0;
+  for (int32_t code : cell.Art) {
+    if (code == 0) continue;
+    ++used;
+    // A code no editor writes has no size class; it fills a place but is counted in no class.
+    const int sizeClass = ArtSizeClass(code);
+    if (sizeClass >= 1 && sizeClass <= 9) ++stats.classCounts[static_cast<size_t>(sizeClass)];
+    stats.bonusSum += LocalDohod(resource, code);
+  }
+  stats.free += cell.MaxArt - used;
+}
+
+void SumClasses(SotaArtStatsRecord& stats) {
+  for (int c = 1; c <= 9; ++c) stats.total += stats.classCounts[static_cast<size_t>(c)];
+}
+
+}  // namespace
+
 SotaArtStatsRecord SotaArtStats(const TSotaCollection& doc, int settlement, int resource) {
   SotaArtStatsRecord stats;
   for (int i = 0; i < kCellsPerSettlement; ++i) {
     const TSotaCollectionItem* cell = doc.CellOf(settlement, i);
-    if (!cell || cell->TypeR != resource) continue;
-    int used = 0;
-    for (int32_t code : cell->Art) {
-      if (code == 0) continue;
-      ++used;
-      // A code no editor writes has no size class; it fills a place but is counted in no class.
-      const int sizeClass = ArtSizeClass(code);
-      if (sizeClass >= 1 && sizeClass <= 9) ++stats.classCounts[static_cast<size_t>(sizeClass)];
-      stats.bonusSum += LocalDohod(resource, code);
-    }
-    stats.free += cell->MaxArt - used;
+    if (cell && cell->TypeR == resource) AddCellStats(*cell, resource, stats);
   }
-  for (int c = 1; c <= 9; ++c) stats.total += stats.classCounts[static_cast<size_t>(c)];
+  SumClasses(stats);
+  return stats;
+}
+
+std::array<SotaArtStatsRecord, 6> SotaArtStatsOfResources(const TSotaCollection& doc, int settlement) {
+  std::array<SotaArtStatsRecord, 6> stats{};
+  for (int i = 0; i < kCellsPerSettlement; ++i) {
+    const TSotaCollectionItem* cell = doc.CellOf(settlement, i);
+    if (cell && ValidResource(cell->TypeR)) AddCellStats(*cell, cell->TypeR, stats[static_cast<size_t>(cell->TypeR)]);
+  }
+  for (int r = 1; r <= 5; ++r) SumClasses(stats[static_cast<size_t>(r)]);
   return stats;
 }
 

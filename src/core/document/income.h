@@ -21,6 +21,8 @@ struct SotaArtStatsRecord {
 float CellDohod(const TSotaCollectionItem& cell);
 // Statistics of settlement `settlement` (0 .. 9) for resource 1 .. 5.
 SotaArtStatsRecord SotaArtStats(const TSotaCollection& doc, int settlement, int resource);
+// The same for all five resources in one pass over the cells, indexed by resource 1 .. 5.
+std::array<SotaArtStatsRecord, 6> SotaArtStatsOfResources(const TSotaCollection& doc, int settlement);
 
 // Percent bonus of a race (RasaPlayer) and a religion (ReligionPlayer) for a resource.
 int RaceBonus(int race, int resource);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/sota_collection.h"
 
-#include <charconv>
 #include <utility>
 
 #include "document/default_geography.h"
@@ -132,21 +131,51 @@ PropertyTable MakeItemProperties() {
 
 bool IsResource(int typeR) { return typeR >= purpose::Caderium && typeR <= purpose::Prodium; }
 
+namespace {
+
+// The keys of the 462 cells of a settlement ("1_1" .. "3_28"), made once when the program is built:
+// every new settlement, and every settlement a document grows by, takes its keys from here.
+struct CellKeyTable {
+  char text[kCellsPerSettlement][6] = {};
+  unsigned char size[kCellsPerSettlement] = {};
+  constexpr CellKeyTable() {
+    for (int i = 0; i < kCellsPerSettlement; ++i) {
+      int field = 1, number = i + 1;
+      if (i >= kHomeCells + kNeutralCells) {
+        field = 3, number = i - kHomeCells - kNeutralCells + 1;
+      } else if (i >= kHomeCells) {
+        field = 2, number = i - kHomeCells + 1;
+      }
+      char digits[4] = {};
+      int count = 0;
+      for (; number > 0; number /= 10) digits[count++] = static_cast<char>('0' + number % 10);
+      int n = 0;
+      text[i][n++] = static_cast<char>('0' + field);
+      text[i][n++] = '_';
+      while (count > 0) text[i][n++] = digits[--count];
+      size[i] = static_cast<unsigned char>(n);
+    }
+  }
+};
+
+constexpr CellKeyTable kCellKeys;
+
+}  // namespace
+
 std::string CellKeyOfIndex(int i) {
-  if (i < 0) return {};
-  if (i < kHomeCells) return "1_" + std::to_string(i + 1);
-  if (i < kHomeCells + kNeutralCells) return "2_" + std::to_string(i - kHomeCells + 1);
-  if (i < kCellsPerSettlement) return "3_" + std::to_string(i - kHomeCells - kNeutralCells + 1);
-  return {};
+  if (i < 0 || i >= kCellsPerSettlement) return {};
+  return std::string(kCellKeys.text[i], kCellKeys.size[i]);
 }
 
 int CellIndexOfKey(const std::string& key) {
-  if (key.size() < 3 || key[1] != '_' || key[2] == '0') return -1;
+  // at most three digits without a leading zero (every cell of a document is looked at this way)
+  if (key.size() < 3 || key.size() > 5 || key[1] != '_' || key[2] == '0') return -1;
   int number = 0;
-  const char* first = key.data() + 2;
-  const char* last = key.data() + key.size();
-  auto [ptr, ec] = std::from_chars(first, last, number);
-  if (ec != std::errc() || ptr != last || number < 1) return -1;
+  for (size_t i = 2; i < key.size(); ++i) {
+    const unsigned digit = static_cast<unsigned char>(key[i]) - unsigned('0');
+    if (digit > 9) return -1;
+    number = number * 10 + static_cast<int>(digit);
+  }
   switch (key[0]) {
     case '1': return number <= kHomeCells ? number - 1 : -1;
     case '2': return number <= kNeutralCells ? kHomeCells + number - 1 : -1;
@@ -182,15 +211,26 @@ void TSotaCollection::Truncate(size_t count) {
   if (count < items_.size()) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(count), items_.end());
 }
 
-TSotaCollectionItem& TSotaCollection::AddCell(const std::string& key, int typeR, int maxArt, int art1, int art2,
+TSotaCollectionItem& TSotaCollection::AddCell(std::string_view key, int typeR, int maxArt, int art1, int art2,
                                               int art3, int art4) {
   TSotaCollectionItem& cell = Add();
-  cell.N = key;
+  cell.N.assign(key);
   cell.TypeR = typeR;
   cell.MaxArt = maxArt;
   cell.Art = {art1, art2, art3, art4};
   cell.TypeZ = 0;
   return cell;
+}
+
+void TSotaCollection::AppendNewSettlement() {
+  const size_t first = items_.size();
+  items_.resize(first + kCellsPerSettlement);
+  auto cell = items_.begin() + static_cast<std::ptrdiff_t>(first);
+  for (int i = 0; i < kCellsPerSettlement; ++i, ++cell) {
+    cell->N.assign(kCellKeys.text[i], kCellKeys.size[i]);
+    cell->TypeR = purpose::NotSet;
+    cell->MaxArt = 1;
+  }
 }
 
 const TSotaCollectionItem* TSotaCollection::CellByKey(const std::string& key) const {
@@ -227,6 +267,12 @@ TSotaCollectionItem* TSotaCollection::CellByIndex(int cellIndex) {
 
 void TSotaCollection::NewDocument() {
   Clear();
+  ResetAllButCells();
+  for (int k = 0; k < kSettlements; ++k) AppendSettlement(*this);
+  ApplyDefaultGeography(*this);
+}
+
+void TSotaCollection::ResetAllButCells() {
   keptElements.clear();
   FileVersion = kCurrentFileVersion;
   PlayerName = "Имя Игрока";
@@ -238,9 +284,7 @@ void TSotaCollection::NewDocument() {
   RasaPlayer = 0;
   ReligionPlayer = 0;
   HowSotas = 3;
-  for (int k = 0; k < kSettlements; ++k) AppendSettlement(*this);
   SotaIndex = 0;
-  ApplyDefaultGeography(*this);
   ResetTowerArray(*this);
   ResetTowerArrayWar(*this);
   ResetScienceArrays(*this);

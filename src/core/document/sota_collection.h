@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "document/published_property.h"
 #include "document/variant.h"
@@ -87,9 +88,14 @@ class TSotaCollection : public TXMLCollection {
   void Truncate(size_t count) override;
   std::string ItemClassName() const override { return "TSotaCollectionItem"; }
 
+  // The cells in their order, for a pass over all of them.
+  const std::deque<TSotaCollectionItem>& AllCells() const { return items_; }
   // Appends one cell with these values; its geography stays 0 until the default is applied.
-  TSotaCollectionItem& AddCell(const std::string& key, int typeR, int maxArt, int art1, int art2, int art3,
+  TSotaCollectionItem& AddCell(std::string_view key, int typeR, int maxArt, int art1, int art2, int art3,
                                int art4);
+  // Appends the 462 cells of a settlement as a new file has them: keys 1_1 .. 3_28, purpose not
+  // set, one place, no artifacts, geography 0 until the default is applied.
+  void AppendNewSettlement();
   // The first cell of the current settlement whose key equals `key` exactly, or nullptr.
   TSotaCollectionItem* CellByKey(const std::string& key);
   const TSotaCollectionItem* CellByKey(const std::string& key) const;
@@ -101,6 +107,10 @@ class TSotaCollection : public TXMLCollection {
 
   // Resets the document to the state of a new file.
   void NewDocument();
+  // The same for everything but the cells, which stay as they are. Reading a file into a document
+  // fills all its cells anew (and keeps the cells it gives up for the next reading), so a document
+  // about to be read needs only this: the cells of a new file would be made to be thrown away.
+  void ResetAllButCells();
 
   // Exchanges the cells (and only the cells) of two documents; the reading of a file uses it to
   // refill cells of an earlier document instead of copying the open document's cells first.

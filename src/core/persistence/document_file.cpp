@@ -148,13 +148,14 @@ bool HasShape(const Variant& v, const std::vector<VarBound>& bounds) {
 }
 
 void CheckCellKeys(const TSotaCollection& doc, const std::string& fileName) {
-  for (size_t i = 0; i < doc.Count(); ++i) {
-    const auto& cell = static_cast<const TSotaCollectionItem&>(doc.ItemAt(i));
+  size_t i = 0;
+  for (const TSotaCollectionItem& cell : doc.AllCells()) {
+    const size_t at = i++;
     // read back as a number, not compared with a key written for each of the 4620 cells
-    if (CellIndexOfKey(cell.N) == static_cast<int>(i % kCellsPerSettlement)) continue;
-    const std::string expected = CellKeyOfIndex(static_cast<int>(i % kCellsPerSettlement));
+    if (CellIndexOfKey(cell.N) == static_cast<int>(at % kCellsPerSettlement)) continue;
+    const std::string expected = CellKeyOfIndex(static_cast<int>(at % kCellsPerSettlement));
     const std::string place =
-        "ячейка " + std::to_string(i % kCellsPerSettlement + 1) + " поселения " + std::to_string(i / kCellsPerSettlement);
+        "ячейка " + std::to_string(at % kCellsPerSettlement + 1) + " поселения " + std::to_string(at / kCellsPerSettlement);
     if (cell.N.empty()) {
       Damaged(fileName, place + " без ключа: элемента N в ней нет, или её чтение остановилось раньше него "
                                 "(незакрытый элемент внутри ячейки), ожидался ключ \"" + expected + "\"");

@@ -37,10 +37,14 @@ std::string ReadFileBytes(const std::string& path) {
     ::close(fd);
     ThrowCannotOpen(path, NotRegularFileReason(st.st_mode));
   }
+  // Read straight into the text, sized for the file as it was looked at (and one byte more, so that
+  // the end is seen without growing it); a file that grows meanwhile is read on in steps.
   std::string text;
-  char buf[1 << 16];
+  size_t size = 0;
+  text.resize(static_cast<size_t>(st.st_size) + 1);
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (size == text.size()) text.resize(size + (1 << 16));
+    const ssize_t n = ::read(fd, text.data() + size, text.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int error = errno;
@@ -48,13 +52,14 @@ std::string ReadFileBytes(const std::string& path) {
       ThrowCannotOpen(path, SystemErrorText(error));
     }
     if (n == 0) break;
-    text.append(buf, static_cast<size_t>(n));
-    if (text.size() > kMaxDocumentFileBytes) {  // a file that grows while it is read
+    size += static_cast<size_t>(n);
+    if (size > kMaxDocumentFileBytes) {  // a file that grows while it is read
       ::close(fd);
-      ThrowCannotOpen(path, TooLargeReason(text.size()));
+      ThrowCannotOpen(path, TooLargeReason(size));
     }
   }
   ::close(fd);
+  text.resize(size);
   return text;
 }
 

@@ -240,7 +240,7 @@ AllianceSummary ReadAlliance(const std::vector<std::string>& paths, const Allian
       try {
         const std::string bytes = ReadFileBytes(source.file);
         if (source.named || IsPlannerDocumentText(bytes)) {
-          doc.NewDocument();
+          doc.ResetAllButCells();
           LoadDocumentText(bytes, source.file, doc);
           AllianceMember m;
           m.file = source.file;

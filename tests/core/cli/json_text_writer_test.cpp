@@ -75,6 +75,35 @@ TEST(JsonTextWriter, PrintsWhatTheTreePrints) {
   for (const auto& [name, tree] : cases) EXPECT_EQ(Streamed(tree), tree.dump(1)) << name;
 }
 
+// Whole-number members written at once print as the same members written one by one, also at a
+// depth beyond the indentation written in one block, and with a name that needs escaping.
+TEST(JsonTextWriter, IntMembersPrintWhatTheTreePrints) {
+  const std::string_view plain[] = {"TypeR", "MaxArt", "Art1"};
+  const std::string_view escaped[] = {"a", "ключ", "b\"c"};
+  const int64_t values[] = {6, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max()};
+  for (const auto* names : {plain, escaped}) {
+    for (const int depth : {0, 1, 20}) {
+      Json tree = Json::object();
+      for (size_t i = 0; i < 3; ++i) tree[std::string(names[i])] = values[i];
+      Json expected = Json{{"first", "x"}, {"members", tree}};
+      for (int d = 0; d < depth; ++d) expected = Json::array({expected});
+      std::string text;
+      cli::JsonTextWriter w(text);
+      for (int d = 0; d < depth; ++d) w.BeginArray();
+      w.BeginObject();
+      w.Key("first");
+      w.String("x");
+      w.Key("members");
+      w.BeginObject();
+      w.IntMembers(names, values, 3);
+      w.EndObject();
+      w.EndObject();
+      for (int d = 0; d < depth; ++d) w.EndArray();
+      EXPECT_EQ(text, expected.dump(1)) << names[1] << " at depth " << depth;
+    }
+  }
+}
+
 // Text that is no UTF-8 is refused as the library refuses it, not printed half escaped.
 TEST(JsonTextWriter, RefusesTextThatIsNoUtf8) {
   std::string text;

@@ -75,6 +75,29 @@ TEST_F(Income, SlotsAboveCapacityAndUnknownCodesDoNotBreakTheCounters) {
   EXPECT_EQ(SotaArtStats(doc, -1, 3).total, 0);
 }
 
+// The one-pass statistics of all resources are the statistics of each resource, field by field
+// (the order of the float sums included), also for cells of other purposes and odd codes.
+TEST_F(Income, AllResourcesAtOnceAreEachResourceAlone) {
+  const int purposes[] = {1, 2, 3, 4, 5, 6, 8, 11, 0, 99};
+  for (int i = 0; i < 462; ++i) {
+    TSotaCollectionItem& cell = doc.ItemAt(static_cast<size_t>(2 * 462 + i));
+    cell.TypeR = purposes[i % 10];
+    cell.MaxArt = 1 + i % 4;
+    cell.Art = {i % 43, (i * 7) % 104, i % 5 == 0 ? -3 : 0, i % 11 == 0 ? 2000 : 0};
+  }
+  for (const int k : {0, 2, 9, 10, -1}) {
+    const auto all = SotaArtStatsOfResources(doc, k);
+    for (int r = 1; r <= 5; ++r) {
+      const SotaArtStatsRecord one = SotaArtStats(doc, k, r);
+      const SotaArtStatsRecord& both = all[static_cast<size_t>(r)];
+      EXPECT_EQ(both.classCounts, one.classCounts) << k << " " << r;
+      EXPECT_EQ(both.total, one.total) << k << " " << r;
+      EXPECT_EQ(both.free, one.free) << k << " " << r;
+      EXPECT_EQ(both.bonusSum, one.bonusSum) << k << " " << r;
+    }
+  }
+}
+
 TEST(IncomeTables, RaceReligionScience) {
   EXPECT_EQ(RaceBonus(1, 1), 17);
   EXPECT_EQ(RaceBonus(2, 4), 22);

@@ -90,7 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"WarClass", Replaced(NewDocumentText(), "<ArrayElement100>0</ArrayElement100>", "<ArrayElement100>5</ArrayElement100>", "<TowerArrayWar>"),
                "военная башня, " + kHome + ", место 1 (строка 1): класс 5 (бывает 1 .. 4)"},
         Damage{"Race", Replaced(NewDocumentText(), "<RasaPlayer>0</RasaPlayer>", "<RasaPlayer>4</RasaPlayer>"),
-               "игрок: раса RasaPlayer = 4 (бывает 0 .. 3)"}),
+               "игрок: раса RasaPlayer = 4 (бывает 0 .. 3)"},
+        Damage{"LongNameOfASettlement",
+               Replaced(NewDocumentText(), "<SotaName3>", "<SotaName3>" + std::string(70000, 'x')),
+               "поселение 3 «" + std::string(39, 'x') + "…»: текст SotaName3 длиной 70027 байт (бывает не больше 65536; "
+               "показано только начало)"},
+        Damage{"LongWorldName", Replaced(NewDocumentText(), "<WorldName>", "<WorldName>" + std::string(65537, 'w')),
+               "игрок: текст WorldName длиной 65560 байт"}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 // An archive entry is checked against the family its category names.
