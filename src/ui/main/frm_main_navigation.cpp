@@ -78,19 +78,19 @@ std::string SystemDecimalSeparator() { return QLocale::system().decimalPoint().t
 // The picture of the fill display: a caderium cell with a fill text on it.
 QIcon FillLabelIcon() {
   return DeferredIcon([] {
-  QPixmap pixmap(20, 20);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(QRect(0, 3, 20, 14), CellTemplate(1));
-  QFont font = painter.font();
-  font.setPixelSize(8);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  painter.drawText(QRect(0, 3, 20, 14), Qt::AlignCenter, QStringLiteral("2/3"));
-  painter.end();
-  return QIcon(pixmap);
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 3, 20, 14), CellTemplate(1));
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 3, 20, 14), Qt::AlignCenter, QStringLiteral("2/3"));
+    painter.end();
+    return QIcon(pixmap);
   });
 }
 
