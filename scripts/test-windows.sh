@@ -41,10 +41,17 @@ win() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 
 # 1. The core tests, with Qt's libraries and its offscreen plugin for the map tests.
 log=$scratch/core.log
-if WINEPATH="$(win "$programs")" QT_PLUGIN_PATH="$(win "$cache/qt/plugins")" QT_QPA_PLATFORM=offscreen \
-  timeout 900 wine "$build/tests/core/core_tests.exe" --gtest_brief=1 >"$log" 2>&1; then
-  pass "core tests under Wine ($(grep -o '[0-9][0-9]* tests from [0-9][0-9]* test suites ran' "$log" | tail -1 | cut -d' ' -f1) tests)"
+# Wine's exit code does not always tell a crash: a run counts only when it reached gtest's summary
+# and no process of it crashed on the way
+WINEPATH="$(win "$programs")" QT_PLUGIN_PATH="$(win "$cache/qt/plugins")" QT_QPA_PLATFORM=offscreen \
+  timeout 900 wine "$build/tests/core/core_tests.exe" --gtest_brief=1 >"$log" 2>&1
+status=$?
+count=$(grep -o '[0-9][0-9]* tests from [0-9][0-9]* test suites ran' "$log" | tail -1 | cut -d' ' -f1)
+if [ "$status" -eq 0 ] && [ -n "$count" ] && ! grep -q 'Unhandled exception' "$log"; then
+  pass "core tests under Wine ($count tests)"
 else
+  [ -n "$count" ] || echo "the core tests ended without their summary (exit code $status)"
+  grep -m1 -A3 'Unhandled exception' "$log"
   grep -v '^\s' "$log" | grep -E 'FAILED|Failure|Expected|Which is|exception|fault' | head -40
   fail "core tests under Wine"
 fi

@@ -168,7 +168,17 @@ void CheckShape(const Variant& v, const std::vector<VarBound>& bounds, const cha
   if (!HasShape(v, bounds)) Damaged(fileName, std::string("массив ") + name + " имеет не тот размер или тип");
 }
 
+// The cells the last reading on this thread gave up. A plain pointer, handed back by the thread
+// itself: a thread-local object with a destructor is not torn down safely everywhere (with MinGW
+// the thread's storage can be gone before the destructor runs, and the ending thread crashes).
+thread_local TSotaCollection* spareCells = nullptr;
+
 }  // namespace
+
+void ReleaseReadingCells() {
+  delete spareCells;
+  spareCells = nullptr;
+}
 
 bool CheckDocumentStructure(TSotaCollection& doc, const std::string& fileName) {
   if (doc.Count() != static_cast<size_t>(kDocumentCells)) {
@@ -216,9 +226,9 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
   // The file is read into a copy of doc, so that doc stays as it was when reading fails. The cells
   // are all read anew: instead of copying doc's 4620 cells, the copy refills in place the cells of
   // the document this thread replaced last, and the cells doc gives up are kept for the next time.
-  thread_local TSotaCollection spareCells;
+  if (spareCells == nullptr) spareCells = new TSotaCollection;
   TSotaCollection copy = CopyWithoutCells(doc);
-  copy.SwapCells(spareCells);
+  copy.SwapCells(*spareCells);
   bool found = false;
   const std::string_view content = FindRootContent(text, root, &found);
   if (!found) {
@@ -301,7 +311,7 @@ bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaC
       *warning += values;
     }
   }
-  spareCells.SwapCells(doc);
+  spareCells->SwapCells(doc);
   doc = std::move(copy);
   return upgraded || repaired;
 }

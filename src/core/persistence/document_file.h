@@ -29,6 +29,11 @@ void SaveDocumentFile(const TSotaCollection& doc, const std::string& path);
 bool LoadDocumentText(std::string_view text, const std::string& fileName, TSotaCollection& doc,
                       std::string* warning = nullptr);
 
+// A reading keeps the cells the replaced document gave up, to refill them at the next reading on the
+// same thread. A thread that reads documents and then ends gives them back with this first (the
+// main thread's stay until the program ends).
+void ReleaseReadingCells();
+
 // True when `version` is a format version ("1.19", "9.99") later than the one this program writes.
 bool IsNewerFileVersion(const std::string& version);
 

@@ -228,6 +228,10 @@ AllianceSummary ReadAlliance(const std::vector<std::string>& paths, const Allian
   std::atomic<size_t> next{0}, done{0};
   std::atomic<bool> stopped{false};
   auto work = [&] {
+    // every thread gives back the cells its readings kept before it ends
+    struct Release {
+      ~Release() { ReleaseReadingCells(); }
+    } release;
     TSotaCollection doc;
     for (;;) {
       if (options.stop && options.stop->load()) {

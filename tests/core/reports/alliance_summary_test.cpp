@@ -152,6 +152,18 @@ TEST_F(AllianceSummaryTest, StopReadsNothingFurther) {
   EXPECT_TRUE(s.members.empty());
 }
 
+// The reading threads hand back the cells their readings kept for the next one, reading after
+// reading: the leak check sees any that stay behind (kept as a thread-local object, they crashed
+// ending threads on Windows; the alliance commands' tests show that under Wine).
+TEST_F(AllianceSummaryTest, ReadingThreadsEndCleanly) {
+  AllianceReadOptions options;
+  options.jobs = 4;
+  for (int round = 0; round < 20; ++round) {
+    const AllianceSummary s = ReadAlliance({dir.Path().string()}, options);
+    ASSERT_EQ(s.members.size(), 3u) << "round " << round;
+  }
+}
+
 TEST_F(AllianceSummaryTest, ForumTextAndCsv) {
   const AllianceSummary s = ReadAlliance({dir.Path().string()});
   ASSERT_EQ(s.members.size(), 3u);
