@@ -42,6 +42,24 @@ class FullDocumentSettings {
   hexoria::ScriptedMessageService messages_;
 };
 
+// The planner shown on the full document. With `labels`, in the view by geography with its fill
+// labels; a `zoom` in percent other than 0 is set as the player would.
+struct ShownPlanner {
+  explicit ShownPlanner(bool labels = false, int zoom = 0) {
+    window.show();
+    QApplication::processEvents();
+    if (labels) {
+      window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
+      window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+    }
+    if (zoom != 0) window.SetZoomPercent(zoom);
+    QApplication::processEvents();
+  }
+
+  FullDocumentSettings settings;  // made before the window, which reads them
+  hexoria::TfrmMain window;
+};
+
 void BM_StartToShownWindow(benchmark::State& state) {
   FullDocumentSettings settings;
   for (auto _ : state) {
@@ -58,10 +76,8 @@ BENCHMARK(BM_StartToShownWindow)->Unit(benchmark::kMillisecond);
 
 // What the user waits for: the settlement's pictures made again and the window painted with them.
 void BM_RedrawAll(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
+  ShownPlanner planner;
+  hexoria::TfrmMain& window = planner.window;
   for (auto _ : state) {
     window.RedrawAll();
     // painted at once, the shown field page with its cells included, as the screen will show it
@@ -75,14 +91,8 @@ BENCHMARK(BM_RedrawAll)->Unit(benchmark::kMillisecond);
 // for 200 % (times the screen's pixel ratio, HEXORIA_BENCH_SCALE), the page painted with them and
 // its fill labels.
 void BM_RedrawAllZoom200(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
-  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
-  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
-  window.SetZoomPercent(state.range(0));
-  QApplication::processEvents();
+  ShownPlanner planner(true, static_cast<int>(state.range(0)));
+  hexoria::TfrmMain& window = planner.window;
   for (auto _ : state) {
     window.RedrawAll();
     window.repaint();
@@ -95,14 +105,8 @@ BENCHMARK(BM_RedrawAllZoom200)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond
 // The whole home field painted at 200 %, the part scrolled out of view included: the largest
 // picture a page ever paints (1730 × 706 points, at a pixel ratio of 2 that many pixels times four).
 void BM_PaintWholeFieldZoom200(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
-  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
-  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
-  window.SetZoomPercent(state.range(0));
-  QApplication::processEvents();
+  ShownPlanner planner(true, static_cast<int>(state.range(0)));
+  hexoria::TfrmMain& window = planner.window;
   hexoria::HoneycombField* home = window.Field(1);
   for (auto _ : state) benchmark::DoNotOptimize(home->grab());
   state.counters["scale"] = home->PictureScale();
@@ -111,22 +115,16 @@ BENCHMARK(BM_PaintWholeFieldZoom200)->Arg(100)->Arg(200)->Unit(benchmark::kMilli
 
 // The pictures alone, without painting: how much of the above is the painting.
 void BM_RedrawAllPicturesOnly(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
+  ShownPlanner planner;
+  hexoria::TfrmMain& window = planner.window;
   for (auto _ : state) window.RedrawAll();
 }
 BENCHMARK(BM_RedrawAllPicturesOnly)->Unit(benchmark::kMillisecond);
 
 // All 462 fill labels of the current settlement, in the view by geography (every label has a text).
 void BM_RefreshFillLabels(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
-  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
-  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  ShownPlanner planner(true);
+  hexoria::TfrmMain& window = planner.window;
   for (auto _ : state) {
     // from no labels, so that every text is set and every label painted again
     state.PauseTiming();
@@ -141,13 +139,8 @@ BENCHMARK(BM_RefreshFillLabels)->Unit(benchmark::kMillisecond);
 
 // For comparison: painting the shown field again as it is, with its labels laid out already.
 void BM_RepaintFieldWithLabels(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
-  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
-  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
-  QApplication::processEvents();
+  ShownPlanner planner(true);
+  hexoria::TfrmMain& window = planner.window;
   for (auto _ : state) {
     window.Field(1)->update();
     QApplication::processEvents();
@@ -157,12 +150,8 @@ BENCHMARK(BM_RepaintFieldWithLabels)->Unit(benchmark::kMillisecond);
 
 // The texts alone, without painting: what a refresh costs before the window paints again.
 void BM_RefreshFillLabelTexts(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
-  window.findChild<QAction*>(QStringLiteral("cmdView2"))->trigger();
-  window.findChild<QAction*>(QStringLiteral("cmdFillLabel1"))->trigger();
+  ShownPlanner planner(true);
+  hexoria::TfrmMain& window = planner.window;
   for (auto _ : state) {
     state.PauseTiming();
     for (int f = 1; f <= 3; ++f) window.Field(f)->SetFillLabelsShown(false);
@@ -174,10 +163,8 @@ BENCHMARK(BM_RefreshFillLabelTexts)->Unit(benchmark::kMillisecond);
 
 // One refresh of the quick view as hovering onto another cell causes it: a cell with four slots.
 void BM_RefreshQuickView(benchmark::State& state) {
-  FullDocumentSettings settings;
-  hexoria::TfrmMain window;
-  window.show();
-  QApplication::processEvents();
+  ShownPlanner planner;
+  hexoria::TfrmMain& window = planner.window;
   window.findChild<QAction*>(QStringLiteral("cmdViewQuick"))->trigger();
   hexoria::TSotaCollectionItem* cell = window.Document().CellByIndex(5);
   cell->TypeR = 2;
