@@ -359,10 +359,8 @@ void TOrmaPropStorage::Save() {
   const QString owner = owner_->objectName();
   const bool normal = !IsMaximized(owner_) && !IsMinimized(owner_) && !owner_->isFullScreen();
   // every value in one replacement of the file: a window closing waits for the disk once
-  std::vector<std::pair<std::string, std::string>> values;
-  auto add = [&values](const QString& key, const QString& value) {
-    values.emplace_back(key.toStdString(), value.toStdString());
-  };
+  std::vector<std::pair<QString, QString>> values;
+  auto add = [&values](const QString& key, const QString& value) { values.emplace_back(key, value); };
   if ((options_ & ormaSize) && normal) {
     add(owner + QStringLiteral("_Width"), QString::number(owner_->width()));
     add(owner + QStringLiteral("_Height"), QString::number(owner_->height()));
@@ -380,9 +378,7 @@ void TOrmaPropStorage::Save() {
     if (auto binding = BindingFor(component, parts->second))
       add(parts->first + QLatin1Char('_') + parts->second, CurrentText(*binding));
   }
-  if (values.empty()) return;
-  Readings().files.erase(iniFileName_.toStdString());
-  WriteIniValues(iniFileName_.toStdString(), iniSection_.toStdString(), values);
+  if (!values.empty()) WriteValues(values);
 }
 
 QString TOrmaPropStorage::ReadValue(const QString& key, const QString& defaultValue) const {
@@ -399,18 +395,14 @@ QString TOrmaPropStorage::ReadValue(const QString& key, const QString& defaultVa
                                              defaultValue.toStdString()));
 }
 
-bool TOrmaPropStorage::WriteValue(const QString& key, const QString& value) {
-  if (!Active()) return false;
-  Readings().files.erase(iniFileName_.toStdString());
-  return WriteIniValue(iniFileName_.toStdString(), iniSection_.toStdString(), key.toStdString(), value.toStdString());
-}
+bool TOrmaPropStorage::WriteValue(const QString& key, const QString& value) { return WriteValues({{key, value}}); }
 
-bool TOrmaPropStorage::WritePrivateValues(const std::vector<std::pair<QString, QString>>& values) {
+bool TOrmaPropStorage::WriteValues(const std::vector<std::pair<QString, QString>>& values, bool ownerOnly) {
   if (!Active()) return false;
   Readings().files.erase(iniFileName_.toStdString());
   std::vector<std::pair<std::string, std::string>> stdValues;
   for (const auto& [key, value] : values) stdValues.emplace_back(key.toStdString(), value.toStdString());
-  return WriteIniValues(iniFileName_.toStdString(), iniSection_.toStdString(), stdValues, true);
+  return WriteIniValues(iniFileName_.toStdString(), iniSection_.toStdString(), stdValues, ownerOnly);
 }
 
 }  // namespace hexoria

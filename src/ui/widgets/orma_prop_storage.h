@@ -67,8 +67,10 @@ class TOrmaPropStorage : public QObject {
   QString ReadValue(const QString& key, const QString& defaultValue) const;
   // False when the file could not be written.
   bool WriteValue(const QString& key, const QString& value);
-  // Several values in one write that leaves the file readable by its owner alone (credentials).
-  bool WritePrivateValues(const std::vector<std::pair<QString, QString>>& values);
+  // Several values in one replacement of the file; with `ownerOnly` (credentials) it is left
+  // readable by its owner alone.
+  bool WriteValues(const std::vector<std::pair<QString, QString>>& values, bool ownerOnly = false);
+  bool WritePrivateValues(const std::vector<std::pair<QString, QString>>& values) { return WriteValues(values, true); }
 
  private:
   bool Active() const;
